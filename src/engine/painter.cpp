@@ -1,0 +1,61 @@
+#include "engine/painter.h"
+
+#include <algorithm>
+
+namespace bw {
+
+namespace {
+constexpr std::uint8_t kWhite[4] = {255, 255, 255, 255};
+}
+
+void Painter::begin(float stageWidth, float stageHeight, std::uint32_t clearColour) {
+    if (!white_) white_ = std::make_shared<GpuPicture>(&gpu_, gpu_.createTexture(1, 1, kWhite), 1, 1);
+    vertices_.clear();
+    bound_.clear();
+    drawCalls_ = 0;
+    quads_ = 0;
+    gpu_.beginFrame(stageWidth, stageHeight, clearColour);
+}
+
+float Painter::slotFor(std::uint32_t texture) {
+    auto it = std::find(bound_.begin(), bound_.end(), texture);
+    if (it != bound_.end()) return float(it - bound_.begin());
+    if (int(bound_.size()) == platform::Gpu::kMaxBoundTextures) flush();
+    bound_.push_back(texture);
+    return float(bound_.size() - 1);
+}
+
+void Painter::drawQuad(const RenderState& state, Rect local, const Texture* texture,
+                       const std::uint32_t colours[4], const float alphas[4]) {
+    if (state.alpha <= 0) return;
+    Rect uv = texture ? texture->uv() : Rect{0, 0, 1, 1};
+    float slot = slotFor(texture ? texture->gpuId() : white_->id());
+    const Point corners[4] = {{local.x, local.y},
+                              {local.right(), local.y},
+                              {local.x, local.bottom()},
+                              {local.right(), local.bottom()}};
+    const Point uvs[4] = {{uv.x, uv.y}, {uv.right(), uv.y}, {uv.x, uv.bottom()}, {uv.right(), uv.bottom()}};
+    for (int i = 0; i < 4; ++i) {
+        Point p = state.matrix.apply(corners[i]);
+        float a = alphas[i] * state.alpha;
+        std::uint32_t c = colours[i];
+        vertices_.push_back({p.x, p.y, uvs[i].x, uvs[i].y, ((c >> 16) & 255) / 255.f * a,
+                             ((c >> 8) & 255) / 255.f * a, (c & 255) / 255.f * a, a, state.brightness, slot});
+    }
+    ++quads_;
+}
+
+void Painter::flush() {
+    if (vertices_.empty()) return;
+    gpu_.drawQuads(vertices_, bound_);
+    ++drawCalls_;
+    vertices_.clear();
+    bound_.clear();
+}
+
+void Painter::end() {
+    flush();
+    gpu_.endFrame();
+}
+
+}  // namespace bw

@@ -1,0 +1,38 @@
+// Collects the quads of one frame into as few draw calls as the bound textures allow.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/display_object.h"
+#include "engine/texture.h"
+#include "platform/gpu.h"
+
+namespace bw {
+
+class Painter {
+public:
+    explicit Painter(platform::Gpu& gpu) : gpu_(gpu) {}
+
+    void begin(float stageWidth, float stageHeight, std::uint32_t clearColour);
+    // A quad of `size` at the local origin; `colours` are the four corners' 0xRRGGBB (top-left,
+    // top-right, bottom-left, bottom-right), `texture` nullptr for a plain colour.
+    void drawQuad(const RenderState& state, Rect local, const Texture* texture,
+                  const std::uint32_t colours[4], const float alphas[4]);
+    void end();
+
+    int drawCalls() const { return drawCalls_; }
+    int quads() const { return quads_; }
+
+private:
+    void flush();
+    float slotFor(std::uint32_t texture);
+    platform::Gpu& gpu_;
+    std::vector<platform::Vertex> vertices_;
+    std::vector<std::uint32_t> bound_;
+    std::shared_ptr<GpuPicture> white_;  // what untextured quads sample
+    int drawCalls_ = 0;
+    int quads_ = 0;
+};
+
+}  // namespace bw
