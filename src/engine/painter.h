@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display_object.h"
+#include "engine/text_field.h"
 #include "engine/texture.h"
 #include "platform/gpu.h"
 
@@ -12,7 +13,10 @@ namespace bw {
 
 class Painter {
 public:
-    explicit Painter(platform::Gpu& gpu) : gpu_(gpu) {}
+    Painter(platform::Gpu& gpu, const TextContext& text) : gpu_(gpu), text_(text) {}
+
+    platform::Gpu& gpu() { return gpu_; }
+    const TextContext& textContext() const { return text_; }
 
     void begin(float stageWidth, float stageHeight, std::uint32_t clearColour);
     // A quad of `size` at the local origin; `colours` are the four corners' 0xRRGGBB (top-left,
@@ -28,6 +32,7 @@ private:
     void flush();
     float slotFor(std::uint32_t texture);
     platform::Gpu& gpu_;
+    const TextContext& text_;
     std::vector<platform::Vertex> vertices_;
     std::vector<std::uint32_t> bound_;
     std::shared_ptr<GpuPicture> white_;  // what untextured quads sample

@@ -1,0 +1,220 @@
+#include "host/gl_gpu.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace bw::host {
+
+namespace {
+
+const char* kVertexShader = R"(
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColour;
+attribute float aBrightness;
+attribute float aTexture;
+uniform vec4 uProjection;
+varying vec2 vUv;
+varying vec4 vColour;
+varying float vBrightness;
+varying float vTexture;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    vBrightness = aBrightness;
+    vTexture = aTexture;
+    gl_Position = vec4(aPosition.x * uProjection.x + uProjection.z, aPosition.y * uProjection.y + uProjection.w, 0.0, 1.0);
+}
+)";
+
+// GLSL ES 1.0 cannot index samplers with a varying, so the slot is chosen by branches.
+const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D uTex[8];
+varying vec2 vUv;
+varying vec4 vColour;
+varying float vBrightness;
+varying float vTexture;
+void main() {
+    vec4 c;
+    float t = floor(vTexture + 0.5);
+    if (t < 0.5) c = texture2D(uTex[0], vUv);
+    else if (t < 1.5) c = texture2D(uTex[1], vUv);
+    else if (t < 2.5) c = texture2D(uTex[2], vUv);
+    else if (t < 3.5) c = texture2D(uTex[3], vUv);
+    else if (t < 4.5) c = texture2D(uTex[4], vUv);
+    else if (t < 5.5) c = texture2D(uTex[5], vUv);
+    else if (t < 6.5) c = texture2D(uTex[6], vUv);
+    else c = texture2D(uTex[7], vUv);
+    c *= vColour;
+    c.rgb = clamp(c.rgb + vBrightness * c.a, 0.0, 1.0) ;
+    gl_FragColor = c;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        throw std::runtime_error(fmt::format("shader does not compile: {}", log));
+    }
+    return s;
+}
+
+enum Attribute : GLuint { kPosition, kUv, kColour, kBrightness, kTexture };
+
+}  // namespace
+
+GlGpu::GlGpu() {
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glBindAttribLocation(program_, kPosition, "aPosition");
+    glBindAttribLocation(program_, kUv, "aUv");
+    glBindAttribLocation(program_, kColour, "aColour");
+    glBindAttribLocation(program_, kBrightness, "aBrightness");
+    glBindAttribLocation(program_, kTexture, "aTexture");
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) throw std::runtime_error("shader program does not link");
+    glUseProgram(program_);
+    uProjection_ = glGetUniformLocation(program_, "uProjection");
+    for (int i = 0; i < kMaxBoundTextures; ++i)
+        glUniform1i(glGetUniformLocation(program_, fmt::format("uTex[{}]", i).c_str()), i);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlGpu::~GlGpu() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteProgram(program_);
+}
+
+void GlGpu::setViewport(int x, int y, int width, int height, int drawableWidth, int drawableHeight) {
+    vx_ = x;
+    vy_ = y;
+    vw_ = std::max(1, width);
+    vh_ = std::max(1, height);
+    dw_ = drawableWidth;
+    dh_ = drawableHeight;
+}
+
+std::uint32_t GlGpu::createTexture(int width, int height, const std::uint8_t* rgba) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &t);
+        return 0;
+    }
+    std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    textureBytes_ += bytes;
+    sizes_.emplace_back(t, bytes);
+    return t;
+}
+
+void GlGpu::destroyTexture(std::uint32_t texture) {
+    GLuint t = texture;
+    glDeleteTextures(1, &t);
+    auto it = std::find_if(sizes_.begin(), sizes_.end(), [t](auto& p) { return p.first == t; });
+    if (it != sizes_.end()) {
+        textureBytes_ -= it->second;
+        sizes_.erase(it);
+    }
+}
+
+void GlGpu::beginFrame(float stageWidth, float stageHeight, std::uint32_t clearColour) {
+    glViewport(0, 0, dw_, dh_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // GL's viewport origin is the bottom-left corner.
+    glViewport(vx_, dh_ - vy_ - vh_, vw_, vh_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx_, dh_ - vy_ - vh_, vw_, vh_);
+    glClearColor(((clearColour >> 16) & 255) / 255.f, ((clearColour >> 8) & 255) / 255.f, (clearColour & 255) / 255.f,
+                 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(program_);
+    glUniform4f(uProjection_, 2.f / stageWidth, -2.f / stageHeight, -1.f, 1.f);
+}
+
+void GlGpu::drawQuads(const std::vector<platform::Vertex>& vertices, const std::vector<std::uint32_t>& textures) {
+    std::size_t quads = vertices.size() / 4;
+    if (quads == 0) return;
+    if (quads > indexCapacity_) {
+        indexCapacity_ = std::max<std::size_t>(quads, 2048);
+        if (indexCapacity_ > 16383) indexCapacity_ = 16383;  // 16-bit indices
+        std::vector<GLushort> idx;
+        idx.reserve(indexCapacity_ * 6);
+        for (std::size_t q = 0; q < indexCapacity_; ++q) {
+            auto b = static_cast<GLushort>(q * 4);
+            for (GLushort k : {GLushort(0), GLushort(1), GLushort(2), GLushort(1), GLushort(3), GLushort(2)})
+                idx.push_back(static_cast<GLushort>(b + k));
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(GLushort)), idx.data(), GL_STATIC_DRAW);
+    }
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + i));
+        glBindTexture(GL_TEXTURE_2D, textures[i]);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    const auto stride = GLsizei(sizeof(platform::Vertex));
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kUv);
+    glEnableVertexAttribArray(kColour);
+    glEnableVertexAttribArray(kBrightness);
+    glEnableVertexAttribArray(kTexture);
+    for (std::size_t first = 0; first < quads; first += indexCapacity_) {
+        std::size_t n = std::min(indexCapacity_, quads - first);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * 4 * sizeof(platform::Vertex)), &vertices[first * 4], GL_STREAM_DRAW);
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8));
+        glVertexAttribPointer(kColour, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
+        glVertexAttribPointer(kBrightness, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(32));
+        glVertexAttribPointer(kTexture, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(36));
+        glDrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+std::vector<std::uint8_t> GlGpu::readPixels(int& width, int& height) {
+    width = dw_;
+    height = dh_;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads bottom-up.
+    std::vector<std::uint8_t> flipped(rows.size());
+    std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&rows[static_cast<std::size_t>(height - 1 - y) * stride], stride, &flipped[y * stride]);
+    return flipped;
+}
+
+}  // namespace bw::host

@@ -1,0 +1,39 @@
+// The game's one shader on OpenGL ES 2: batched quads, up to eight textures bound at once,
+// premultiplied alpha and brightness per vertex.
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include "platform/gpu.h"
+
+namespace bw::host {
+
+class GlGpu : public platform::Gpu {
+public:
+    // Needs a current GL ES 2 context. Throws std::runtime_error when the shader does not build.
+    GlGpu();
+    ~GlGpu() override;
+
+    // Where the stage is drawn inside the drawable, in pixels (letterboxing leaves the rest black).
+    void setViewport(int x, int y, int width, int height, int drawableWidth, int drawableHeight);
+
+    std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
+    void destroyTexture(std::uint32_t texture) override;
+    void beginFrame(float stageWidth, float stageHeight, std::uint32_t clearColour) override;
+    void drawQuads(const std::vector<platform::Vertex>& vertices, const std::vector<std::uint32_t>& textures) override;
+    void endFrame() override {}
+    std::vector<std::uint8_t> readPixels(int& width, int& height) override;
+    std::size_t textureBytes() const { return textureBytes_; }
+
+private:
+    GLuint program_ = 0;
+    GLuint vbo_ = 0;
+    GLuint ibo_ = 0;
+    GLint uProjection_ = -1;
+    std::size_t indexCapacity_ = 0;
+    int vx_ = 0, vy_ = 0, vw_ = 1, vh_ = 1, dw_ = 1, dh_ = 1;
+    std::size_t textureBytes_ = 0;
+    std::vector<std::pair<std::uint32_t, std::size_t>> sizes_;
+};
+
+}  // namespace bw::host
