@@ -9,6 +9,7 @@
 #include "engine/assets.h"
 #include "engine/container.h"
 #include "engine/stage.h"
+#include "engine/text_field.h"
 #include "shell/environment.h"
 #include "shell/stage_fit.h"
 #include "utils/progress_bar.h"
@@ -45,6 +46,7 @@ public:
     AssetManager& assets() { return *assets_; }
     // Drawn above the stage in device pixels until the game's first screen is up.
     Container& nativeLayer() { return *native_; }
+    const TextContext& textContext() const { return textContext_; }
     bool frameworkRunning() const { return running_; }
     bool exitRequested() const { return exitRequested_; }
 
@@ -70,6 +72,8 @@ private:
     Platform platform_;
     Clocks& clocks_;
     StageFit fit_;
+    BitmapFonts fonts_;
+    TextContext textContext_;
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<Game> game_;
     std::unique_ptr<AssetManager> assets_;

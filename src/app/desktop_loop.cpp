@@ -1,0 +1,108 @@
+#include "app/desktop_loop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/asset_folder.h"
+#include "app/register_screens.h"
+#include "engine/painter.h"
+#include "host/audio/sdl_audio.h"
+#include "host/desktop_app.h"
+#include "host/file_store.h"
+#include "host/gl_gpu.h"
+#include "host/input.h"
+#include "host/pango_glyphs.h"
+#include "host/sdl_window.h"
+#include "shell/fatal_error.h"
+#include "shell/main.h"
+
+namespace bw {
+
+namespace {
+
+// After a stall the game catches up by at most this many steps, then lets the lost time go.
+constexpr int kMaxCatchUp = 5;
+
+}  // namespace
+
+int runDesktop(const GameOptions& options) {
+    std::string assets = findAssetFolder();
+    if (assets.empty()) {
+        std::fprintf(stderr, "brasswick: the assets folder is missing beside the program\n");
+        return 1;
+    }
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "brasswick: SDL does not start: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    int exitStatus = 0;
+    try {
+        host::SdlWindow window("Brasswick", options.width, options.height, !options.windowed, false);
+        int dw = 0, dh = 0;
+        window.drawableSize(dw, dh);
+        host::DesktopApp app(options.kind, dw, dh, options.verbose, [&](bool on) {
+            if (!options.windowed) window.setFullScreen(on);
+        });
+        host::GlGpu gpu;
+        host::PangoGlyphs glyphs(assets + "/fonts/rustler.ttf");
+        auto audio = host::openAudio();
+        host::FileStore store(options.saveDir.empty() ? host::defaultSaveFolder() : options.saveDir);
+        host::SystemClock wall;
+        Clocks clocks;
+        clocks.random.reseed(std::uint64_t(wall.nowMs()));
+        Main main(Platform{app, gpu, glyphs, *audio, store, wall, assets}, clocks);
+        registerScreens(main.game());
+
+        host::Input input(window, host::InputSinks{
+                                      .touch = [&](int id, TouchPhase phase, Point p) { main.stage().touch(id, phase, p); },
+                                      .back = [&] { main.handleKeys(Main::kBackKey); },
+                                      .deactivate = [&] { main.handleDeactivate(); },
+                                      .activate = [&] { main.handleActivate(); },
+                                      .quit = [&] { app.exit(); },
+                                      .resized = [] {},
+                                  });
+        Painter painter(gpu, main.textContext());
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        double pending = 0;
+        while (!app.exitRequested()) {
+            SDL_Event e;
+            window.drawableSize(dw, dh);
+            host::Letterbox box = host::letterbox(dw, dh, double(main.stage().width()) / main.stage().height());
+            input.setView(box, main.stage().width(), main.stage().height());
+            while (SDL_PollEvent(&e)) input.handle(e);
+            auto now = Clock::now();
+            pending += std::chrono::duration<double>(now - last).count();
+            last = now;
+            int steps = 0;
+            while (pending >= Main::kStep && steps < kMaxCatchUp) {
+                main.step();
+                pending -= Main::kStep;
+                ++steps;
+            }
+            if (steps == kMaxCatchUp) pending = 0;
+            if (!main.frameworkRunning()) {
+                SDL_Delay(50);  // deactivated: nothing to draw, next to no work
+                continue;
+            }
+            gpu.setViewport(box.x, box.y, box.width, box.height, dw, dh);
+            main.render(painter, dw, dh);
+            window.swap();
+        }
+    } catch (const FatalError& e) {
+        std::fprintf(stderr, "brasswick: %s\n", e.what());
+        exitStatus = 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brasswick: %s\n", e.what());
+        exitStatus = 1;
+    }
+    SDL_Quit();
+    return exitStatus;
+}
+
+}  // namespace bw

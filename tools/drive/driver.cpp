@@ -1,0 +1,210 @@
+#include "driver.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "app/asset_folder.h"
+#include "app/register_screens.h"
+#include "chimebox/sound_manager.h"
+#include "engine/image.h"
+#include "engine/painter.h"
+#include "engine/text_field.h"
+#include "headless_app.h"
+#include "host/audio/silent_audio.h"
+#include "host/file_store.h"
+#include "host/gl_gpu.h"
+#include "host/pango_glyphs.h"
+#include "host/sdl_window.h"
+#include "png_file.h"
+#include "shell/game.h"
+#include "shell/main.h"
+#include "state.h"
+
+namespace bw::drive {
+
+using nlohmann::json;
+
+struct Driver::Impl {
+    explicit Impl(const DriveOptions& o)
+        : options(o),
+          assets(findAssetFolder()),
+          window("Brasswick", o.width, o.height, false, true),
+          app(parseKind(o.platform), o.width, o.height, o.locale),
+          glyphs(assets + "/fonts/rustler.ttf"),
+          audio([this] { return clocks.timers.nowMs(); }),
+          store(o.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(o.saveDir)),
+          wall(o.nowMs) {
+        app.verbose = o.verbose;
+        clocks.random.reseed(o.seed);
+        main = std::make_unique<Main>(Platform{app, gpu, glyphs, audio, store, wall, assets}, clocks);
+        registerScreens(main->game());
+        painter = std::make_unique<Painter>(gpu, main->textContext());
+    }
+
+    static platform::Kind parseKind(const std::string& s) {
+        return s == "ios" ? platform::Kind::Ios : s == "desktop" ? platform::Kind::Desktop : platform::Kind::Android;
+    }
+
+    void step() {
+        main->step();
+        wall.advance(1000.0 / 60);
+        ++frame;
+    }
+
+    void draw() {
+        int dw = 0, dh = 0;
+        window.drawableSize(dw, dh);
+        host::Letterbox box = host::letterbox(dw, dh, double(main->stage().width()) / main->stage().height());
+        gpu.setViewport(box.x, box.y, box.width, box.height, dw, dh);
+        main->render(*painter, dw, dh);
+    }
+
+    DriveOptions options;
+    std::string assets;
+    host::SdlWindow window;
+    HeadlessApp app;
+    host::GlGpu gpu;
+    host::PangoGlyphs glyphs;
+    Clocks clocks;
+    host::SilentAudio audio;
+    host::FileStore store;
+    SimulatedClock wall;
+    std::unique_ptr<Main> main;
+    std::unique_ptr<Painter> painter;
+    long frame = 0;
+};
+
+Driver::Driver(const DriveOptions& options) : impl_(std::make_unique<Impl>(options)) {}
+
+Driver::~Driver() = default;
+
+bool Driver::exitAsked() const { return impl_->app.exitAsked_; }
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// The rest of the line after `n` words, for names with blanks in them.
+std::string restAfter(const std::string& line, int n) {
+    std::size_t i = 0;
+    for (int k = 0; k < n; ++k) {
+        i = line.find_first_not_of(" \t", i);
+        i = line.find_first_of(" \t", i);
+        if (i == std::string::npos) return {};
+    }
+    i = line.find_first_not_of(" \t", i);
+    return i == std::string::npos ? std::string() : line.substr(i);
+}
+
+json valueOf(const std::string& text) {
+    json v = json::parse(text, nullptr, false);
+    return v.is_discarded() ? json(text) : v;
+}
+
+}  // namespace
+
+json Driver::run(const std::string& line) {
+    Impl& d = *impl_;
+    auto w = words(line);
+    if (w.empty() || w[0][0] == '#') return {{"ok", true}};
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t n) {
+        if (w.size() < n + 1) throw std::invalid_argument(fmt::format("{} needs {} argument(s)", cmd, n));
+    };
+    auto number = [&](std::size_t i) { return std::stod(w.at(i)); };
+    Stage& stage = d.main->stage();
+
+    if (cmd == "wait") {
+        need(1);
+        for (long n = long(number(1)); n > 0; --n) d.step();
+        return {{"ok", true}, {"frame", d.frame}};
+    }
+    if (cmd == "until" || cmd == "expect") {
+        need(2);
+        json want = valueOf(restAfter(line, 2).empty() ? w[2] : w[2]);
+        long limit = cmd == "until" && w.size() > 3 ? long(number(3)) : 3600;
+        for (long n = 0;; ++n) {
+            json have = stateAt(*d.main, d.frame, w[1]);
+            if (have == want) return {{"ok", true}, {"frame", d.frame}, {"value", have}};
+            if (cmd == "expect" || n >= limit)
+                return {{"ok", false}, {"error", fmt::format("{} is {}, not {}", w[1], have.dump(), want.dump())}};
+            d.step();
+        }
+    }
+    if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release") {
+        Point p;
+        int finger = 0;
+        bool numeric = w.size() >= 3 && std::isdigit(static_cast<unsigned char>(w[1][0])) &&
+                       std::isdigit(static_cast<unsigned char>(w[2][0]));
+        if (numeric) {
+            p = {float(number(1)), float(number(2))};
+            if (w.size() > 3) finger = int(number(3));
+        } else {
+            need(1);
+            std::string target = restAfter(line, 1);
+            DisplayObject* o = findVisible(stage, target);
+            if (!o) return {{"ok", false}, {"error", fmt::format("nothing visible is named \"{}\"", target)}};
+            Rect b = o->getBounds(nullptr);
+            p = {b.x + b.width / 2, b.y + b.height / 2};
+        }
+        if (cmd == "tap") {
+            stage.touch(finger, TouchPhase::Began, p);
+            d.step();
+            stage.touch(finger, TouchPhase::Ended, p);
+            d.step();
+        } else {
+            stage.touch(finger, cmd == "press" ? TouchPhase::Began : cmd == "move" ? TouchPhase::Moved : TouchPhase::Ended, p);
+        }
+        return {{"ok", true}, {"x", p.x}, {"y", p.y}};
+    }
+    if (cmd == "back") {
+        d.main->handleKeys(Main::kBackKey);
+        return {{"ok", true}};
+    }
+    if (cmd == "suspend") {
+        d.main->handleDeactivate();
+        return {{"ok", true}};
+    }
+    if (cmd == "resume") {
+        d.main->handleActivate();
+        return {{"ok", true}};
+    }
+    if (cmd == "state") return {{"ok", true}, {"state", gameState(*d.main, d.frame)}};
+    if (cmd == "tree") return {{"ok", true}, {"tree", visibleTree(stage, d.main->textContext())}};
+    if (cmd == "sounds") {
+        json names = json::array();
+        if (Game::_sound)
+            for (auto& n : Game::_sound->takeAskedFor()) names.push_back(n);
+        return {{"ok", true}, {"sounds", names}};
+    }
+    if (cmd == "switch") {
+        need(1);
+        Game::inst->SwitchWindow(Game::window, w[1], w.size() > 2 ? int(number(2)) : -1);
+        return {{"ok", true}};
+    }
+    if (cmd == "shot") {
+        need(1);
+        d.draw();
+        int width = 0, height = 0;
+        auto pixels = d.gpu.readPixels(width, height);
+        std::string error = writePng(w[1], width, height, pixels);
+        if (!error.empty()) return {{"ok", false}, {"error", error}};
+        return {{"ok", true}, {"file", w[1]}, {"width", width}, {"height", height}};
+    }
+    if (cmd == "monkey") {
+        need(1);
+        monkey(*d.main, d.clocks.random, long(number(1)), [&] { d.step(); });
+        return {{"ok", true}, {"frame", d.frame}, {"window", Game::window}};
+    }
+    return {{"ok", false}, {"error", fmt::format("unknown command \"{}\"", cmd)}};
+}
+
+}  // namespace bw::drive

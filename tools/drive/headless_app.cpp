@@ -1,0 +1,11 @@
+#include "headless_app.h"
+
+#include <cstdio>
+
+namespace bw::drive {
+
+void HeadlessApp::debugLine(std::string_view line) {
+    if (verbose) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+}
+
+}  // namespace bw::drive
