@@ -17,10 +17,11 @@ nlohmann::json taskToJson(const Task& task);
 nlohmann::json heroObjectToJson(const HeroObject& hero);
 nlohmann::json tutorialToJson(const Tutorial& tutorial);
 
-// `tables` gives the character ids, the price list lengths and the ring cap that bound the fields.
-// Faults are appended as lines naming the field and what was wrong.
+// Faults are appended as lines naming the field and what was wrong. A task whose kind, weapon
+// ("killgun"), boss or stages are unsound is dropped whole; `path` names it in fault lines.
 std::optional<Task> readTask(const nlohmann::json& stored, const std::string& path,
                              std::vector<std::string>& faults);
+// `tables` gives the character ids, the price list lengths and the ring cap that bound the fields.
 HeroObject readHeroObject(const nlohmann::json& stored, const Data& tables, std::vector<std::string>& faults);
 Tutorial readTutorial(const nlohmann::json& stored, std::vector<std::string>& faults);
 
