@@ -23,7 +23,7 @@ struct PlayerSettings {
 };
 
 // A task older than this (whole seconds since it was given) is dropped when the save is read.
-inline constexpr std::int64_t kTaskLifetimeSeconds = 3 * 86400;
+inline constexpr std::int64_t kTaskLifetimeSeconds = std::int64_t{3} * 86400;
 
 // The thirteen language codes a text table exists for.
 bool isLanguageCode(std::string_view code);
