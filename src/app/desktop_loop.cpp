@@ -9,7 +9,7 @@
 #include "app/asset_folder.h"
 #include "app/register_screens.h"
 #include "engine/painter.h"
-#include "host/audio/sdl_audio.h"
+#include "host/audio/open_audio.h"
 #include "host/desktop_app.h"
 #include "host/file_store.h"
 #include "host/gl_gpu.h"
@@ -50,7 +50,7 @@ int runDesktop(const GameOptions& options) {
         });
         host::GlGpu gpu;
         host::PangoGlyphs glyphs(assets + "/fonts/rustler.ttf");
-        auto audio = host::openAudio();
+        auto audio = host::openAudio([] { return double(SDL_GetTicks64()); });
         host::FileStore store(options.saveDir.empty() ? host::defaultSaveFolder() : options.saveDir);
         host::SystemClock wall;
         Clocks clocks;
@@ -58,14 +58,15 @@ int runDesktop(const GameOptions& options) {
         Main main(Platform{app, gpu, glyphs, *audio, store, wall, assets}, clocks);
         registerScreens(main.game());
 
-        host::Input input(window, host::InputSinks{
-                                      .touch = [&](int id, TouchPhase phase, Point p) { main.stage().touch(id, phase, p); },
-                                      .back = [&] { main.handleKeys(Main::kBackKey); },
-                                      .deactivate = [&] { main.handleDeactivate(); },
-                                      .activate = [&] { main.handleActivate(); },
-                                      .quit = [&] { app.exit(); },
-                                      .resized = [] {},
-                                  });
+        host::Input input(
+            window, host::InputSinks{
+                        .touch = [&](int id, TouchPhase phase, Point p) { main.stage().touch(id, phase, p); },
+                        .back = [&] { main.handleKeys(Main::kBackKey); },
+                        .deactivate = [&] { main.handleDeactivate(); },
+                        .activate = [&] { main.handleActivate(); },
+                        .quit = [&] { app.exit(); },
+                        .resized = [] {},
+                    });
         Painter painter(gpu, main.textContext());
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
@@ -73,7 +74,8 @@ int runDesktop(const GameOptions& options) {
         while (!app.exitRequested()) {
             SDL_Event e;
             window.drawableSize(dw, dh);
-            host::Letterbox box = host::letterbox(dw, dh, double(main.stage().width()) / main.stage().height());
+            host::Letterbox box =
+                host::letterbox(dw, dh, double(main.stage().width()) / main.stage().height());
             input.setView(box, main.stage().width(), main.stage().height());
             while (SDL_PollEvent(&e)) input.handle(e);
             auto now = Clock::now();

@@ -1,7 +1,7 @@
 #include "host/pango_glyphs.h"
 
-#include <fontconfig/fontconfig.h>
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <cstdio>
@@ -20,6 +20,7 @@ struct LayoutDeleter {
 };
 using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
+// Made at first use, after the display font has joined fontconfig's application fonts.
 PangoFontMap* fontMap() {
     static PangoFontMap* map = pango_cairo_font_map_new();
     return map;
@@ -50,14 +51,14 @@ LayoutPtr makeLayout(const std::string& text, const platform::TextStyle& style, 
 
 PangoGlyphs::PangoGlyphs(const std::string& embeddedFont) {
     if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(embeddedFont.c_str())))
-        std::fprintf(stderr, "%s: the display font cannot be loaded; a system font stands in\n", embeddedFont.c_str());
-    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap()));
+        std::fprintf(stderr, "%s: the display font cannot be loaded; a system font stands in\n",
+                     embeddedFont.c_str());
 }
 
 std::string PangoGlyphs::family(const std::string& font) { return font == "rustler" ? kDisplay : kSans; }
 
-void PangoGlyphs::measure(const std::string& text, const platform::TextStyle& style, float boxWidth, float& width,
-                          float& height) const {
+void PangoGlyphs::measure(const std::string& text, const platform::TextStyle& style, float boxWidth,
+                          float& width, float& height) const {
     auto layout = makeLayout(text, style, boxWidth, 1);
     PangoRectangle ink, logical;
     pango_layout_get_extents(layout.get(), &ink, &logical);
@@ -65,8 +66,8 @@ void PangoGlyphs::measure(const std::string& text, const platform::TextStyle& st
     height = float(logical.height) / PANGO_SCALE;
 }
 
-platform::TextPicture PangoGlyphs::render(const std::string& text, const platform::TextStyle& style, float boxWidth,
-                                          float boxHeight, float pixelsPerPoint) const {
+platform::TextPicture PangoGlyphs::render(const std::string& text, const platform::TextStyle& style,
+                                          float boxWidth, float boxHeight, float pixelsPerPoint) const {
     platform::TextPicture pic;
     pic.width = std::max(1, int(std::ceil(boxWidth * pixelsPerPoint)));
     pic.height = std::max(1, int(std::ceil(boxHeight * pixelsPerPoint)));

@@ -4,8 +4,8 @@
 
 #include "chimebox/sound_manager.h"
 #include "services/mobile_ads.h"
-#include "shell/main.h"
 #include "shell/fatal_error.h"
+#include "shell/main.h"
 #include "shell/popup.h"
 #include "texts/languages.h"
 
@@ -71,28 +71,24 @@ void Game::start(AssetManager& assets) {
         *this, assets, c.frameTweens, c.random, [this](const std::string& line) { debug(line); }, main_.mX,
         main_.movedY);
     showLoading(0);
-    c.frameTweens.delayedCall(0.2, [this] { loadAssets(); }, weak_from_this());
-    sound_ = std::make_unique<SoundManager>(SoundManager::Env{
-        .audio = p.audio,
-        .timers = c.timers,
-        .random = c.random,
-        .nowMs = [&wall = p.wall] { return wall.nowMs(); },
-        .sound = [] { return SOUND; },
-        .music = [] { return MUSIC; },
-        .soundsDir = p.assetsDir + "/sounds",
-        .debug = [this](const std::string& line) { debug(line); },
-    });
+    c.frameTweens.delayedCall(
+        0.2, [this] { loadAssets(); }, weak_from_this());
+    sound_ = std::make_unique<SoundManager>(
+        p.audio, c.timers, c.random, [&wall = p.wall] { return double(wall.nowMs()); },
+        SoundSettings{[] { return SOUND; }, [] { return MUSIC; }}, p.assetsDir + "/sounds",
+        [this](std::string_view line) { debug(std::string(line)); });
     _sound = sound_.get();
 }
 
 void Game::loadLibrary(const std::string& blob, std::function<void(std::shared_ptr<Library>)> onLoaded) {
     Clocks& c = main_.clocks();
-    Library::load(assets_->getByteArray(blob), blob, main_.platform().gpu, c.frameTweens, weak_from_this(),
-                  [onLoaded = std::move(onLoaded)](std::shared_ptr<Library> library, const std::string& error) {
-                      // An animation library that cannot be loaded is the one fatal error.
-                      if (!library) throw FatalError(error);
-                      onLoaded(std::move(library));
-                  });
+    Library::load(
+        assets_->getByteArray(blob), blob, main_.platform().gpu, c.frameTweens, weak_from_this(),
+        [onLoaded = std::move(onLoaded)](std::shared_ptr<Library> library, const std::string& error) {
+            // An animation library that cannot be loaded is the one fatal error.
+            if (!library) throw FatalError(error);
+            onLoaded(std::move(library));
+        });
 }
 
 void Game::loadAssets() {
@@ -110,7 +106,8 @@ void Game::loadMenu() {
 
 void Game::setupLibraryMenu(std::shared_ptr<Library> library) {
     _menumovieCreator = std::make_shared<MovieCreator>(std::move(library), main_.clocks().juggler);
-    main_.clocks().frameTweens.delayedCall(2, [this] { loadedAndDelayed(); }, weak_from_this());
+    main_.clocks().frameTweens.delayedCall(
+        2, [this] { loadedAndDelayed(); }, weak_from_this());
     loginInServices();
 }
 
@@ -129,7 +126,8 @@ void Game::loadedAndDelayed() {
 }
 
 void Game::askExit() {
-    auto popup = std::make_shared<Popup>("question", [this] { main_.ExitGame(); }, GetString("_exit"));
+    auto popup = std::make_shared<Popup>(
+        "question", [this] { main_.ExitGame(); }, GetString("_exit"));
     popup->name = "exitPopup";
     addChild(popup);
 }
@@ -146,7 +144,9 @@ void Game::loadLang() {
 
 // The services facade.
 
-void Game::doAds(const std::string& what, const std::string& doAfterAds) { services_->doAds(what, doAfterAds); }
+void Game::doAds(const std::string& what, const std::string& doAfterAds) {
+    services_->doAds(what, doAfterAds);
+}
 
 void Game::initTrack() { services_->initTrack(); }
 
@@ -178,7 +178,7 @@ void Game::showAchivements() {
 
 void Game::getAchivement(const std::string& what) {
     static const std::map<std::string, std::string> kAchievements = {
-        {"boss7", "ach1_id"}, {"boss8", "ach2_id"}, {"boss1", "ach3_id"},  {"boss4", "ach4_id"},
+        {"boss7", "ach1_id"}, {"boss8", "ach2_id"},  {"boss1", "ach3_id"}, {"boss4", "ach4_id"},
         {"boss5", "ach5_id"}, {"boss10", "ach6_id"}, {"boss2", "ach7_id"}, {"boss9", "ach8_id"},
         {"boss3", "ach9_id"}, {"boss6", "ach10_id"}, {"boss0", "ach11_id"}};
     auto it = kAchievements.find(what);

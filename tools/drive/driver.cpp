@@ -45,7 +45,9 @@ struct Driver::Impl {
     }
 
     static platform::Kind parseKind(const std::string& s) {
-        return s == "ios" ? platform::Kind::Ios : s == "desktop" ? platform::Kind::Desktop : platform::Kind::Android;
+        return s == "ios"       ? platform::Kind::Ios
+               : s == "desktop" ? platform::Kind::Desktop
+                                : platform::Kind::Android;
     }
 
     void step() {
@@ -129,13 +131,14 @@ json Driver::run(const std::string& line) {
     }
     if (cmd == "until" || cmd == "expect") {
         need(2);
-        json want = valueOf(restAfter(line, 2).empty() ? w[2] : w[2]);
+        json want = valueOf(w[2]);
         long limit = cmd == "until" && w.size() > 3 ? long(number(3)) : 3600;
         for (long n = 0;; ++n) {
             json have = stateAt(*d.main, d.frame, w[1]);
             if (have == want) return {{"ok", true}, {"frame", d.frame}, {"value", have}};
             if (cmd == "expect" || n >= limit)
-                return {{"ok", false}, {"error", fmt::format("{} is {}, not {}", w[1], have.dump(), want.dump())}};
+                return {{"ok", false},
+                        {"error", fmt::format("{} is {}, not {}", w[1], have.dump(), want.dump())}};
             d.step();
         }
     }
@@ -161,7 +164,11 @@ json Driver::run(const std::string& line) {
             stage.touch(finger, TouchPhase::Ended, p);
             d.step();
         } else {
-            stage.touch(finger, cmd == "press" ? TouchPhase::Began : cmd == "move" ? TouchPhase::Moved : TouchPhase::Ended, p);
+            stage.touch(finger,
+                        cmd == "press"  ? TouchPhase::Began
+                        : cmd == "move" ? TouchPhase::Moved
+                                        : TouchPhase::Ended,
+                        p);
         }
         return {{"ok", true}, {"x", p.x}, {"y", p.y}};
     }
@@ -182,7 +189,7 @@ json Driver::run(const std::string& line) {
     if (cmd == "sounds") {
         json names = json::array();
         if (Game::_sound)
-            for (auto& n : Game::_sound->takeAskedFor()) names.push_back(n);
+            for (auto& n : Game::_sound->takeRequested()) names.push_back(n);
         return {{"ok", true}, {"sounds", names}};
     }
     if (cmd == "switch") {
