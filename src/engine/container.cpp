@@ -129,7 +129,19 @@ DisplayObject* Container::hitTest(Point local) {
 void Container::render(Painter& painter, const RenderState& state) {
     for (auto& c : children_) {
         if (!c->visible || c->alpha <= 0 || c->scaleX == 0 || c->scaleY == 0) continue;
-        c->render(painter, state.child(*c));
+        RenderState s = state.child(*c);
+        if (c->glow && !state.glow) {
+            // A white glow of two points: the object drawn white, faint, around itself.
+            for (Point d : {Point{-2, 0}, Point{2, 0}, Point{0, -2}, Point{0, 2}}) {
+                RenderState halo = s;
+                halo.matrix.tx += d.x;
+                halo.matrix.ty += d.y;
+                halo.alpha *= 0.45f;
+                halo.brightness = 1;
+                c->render(painter, halo);
+            }
+        }
+        c->render(painter, s);
     }
 }
 
