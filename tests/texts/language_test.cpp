@@ -1,0 +1,61 @@
+// Choosing a language: its table and the two font names of the text fields.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "texts/language.h"
+
+namespace bw {
+namespace {
+
+TEST(Language, CodesRoundTripInThePickersOrder) {
+    std::string codes;
+    for (Language language : kLanguages) {
+        codes += std::string(languageCode(language)) + ' ';
+        EXPECT_EQ(parseLanguage(languageCode(language)), language);
+    }
+    EXPECT_EQ(codes, "en uk ru fr de es it nl pt pl th id cn ");
+    EXPECT_EQ(parseLanguage("EN"), std::nullopt);
+    EXPECT_EQ(parseLanguage(""), std::nullopt);
+}
+
+TEST(Language, ChoosingACodeMakesItsTableAndFonts) {
+    std::set<const TextTable*> tables;
+    for (Language language : kLanguages) {
+        const LanguageChoice choice = chooseLanguage(languageCode(language));
+        ASSERT_NE(choice.table, nullptr);
+        tables.insert(&choice.table->txts());
+        EXPECT_EQ(choice.table->txts().empty(), language == Language::en);
+        const bool english = language == Language::en;
+        EXPECT_EQ(choice.font, english ? "rustler" : "_sans");
+        EXPECT_EQ(choice.fontWeaponsName, english ? "white_font_4" : "_sans");
+    }
+    EXPECT_EQ(tables.size(), kLanguages.size());
+    EXPECT_EQ(chooseLanguage("ru").table->text("_yes"), "Да");
+    EXPECT_EQ(chooseLanguage("en").table->text("_yes"), "Yes");
+}
+
+TEST(Language, ACodeWithoutATableKeepsTheTextsAndTakesTheDeviceFont) {
+    for (const char* code : {"xx", "", "zh-CN", "english"}) {
+        const LanguageChoice choice = chooseLanguage(code);
+        EXPECT_EQ(choice.table, nullptr) << code;
+        EXPECT_EQ(choice.font, "_sans");
+        EXPECT_EQ(choice.fontWeaponsName, "_sans");
+    }
+}
+
+TEST(Language, FirstStartFollowsTheDevice) {
+    const std::pair<const char*, Language> cases[] = {
+        {"en", Language::en},    {"ru", Language::ru},    {"fr", Language::fr},    {"de", Language::de},
+        {"es", Language::es},    {"it", Language::it},    {"nl", Language::nl},    {"pt", Language::pt},
+        {"pl", Language::pl},    {"pt-BR", Language::pt}, {"de_AT", Language::de}, {"zh-CN", Language::cn},
+        {"zh-TW", Language::cn}, {"uk", Language::en},    {"th", Language::en},    {"id", Language::en},
+        {"ja", Language::en},    {"", Language::en},      {"cn", Language::en},
+    };
+    for (const auto& [device, language] : cases) {
+        EXPECT_EQ(languageForDevice(device), language) << device;
+    }
+}
+
+}  // namespace
+}  // namespace bw
