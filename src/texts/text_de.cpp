@@ -44,7 +44,7 @@ const TextTable& table() {
         {"_take", "NIMM"},
         {"_gemsName", "Hirnessenz"},
         {"_rewardTake", "Hol dir deine Belohnung: %REWARD"},
-        {"_specialTask", "Ich hab einen Spezialauftrag für dich... Tipp, um ihn zu sehen"},
+        {"_specialTask", "Ich hab einen Spezialauftrag für dich... Tippe, um mehr zu erfahren"},
         {"_staskTitle", "Spezialauftrag"},
         {"_staskTxt",
          "Besiege Boss %NAME auf verschiedenen Schwierigkeitsstufen und kassiere eine tolle "

@@ -41,7 +41,7 @@ const TextTable& table() {
         {"_day3", "DÍA 3"},
         {"_day4", "DÍA 4"},
         {"_today", "HOY"},
-        {"_take", "COGER"},
+        {"_take", "RECOGER"},
         {"_gemsName", "Esencia cerebral"},
         {"_rewardTake", "Recoge tu recompensa: %REWARD"},
         {"_specialTask", "Tengo una misión especial para ti... Toca para saber más"},

@@ -93,7 +93,7 @@ const TextTable& table() {
 
         {"_boss_1", "Si Besar"},
         {"_boss_2", "Si Bankir"},
-        {"_boss_3", "Nona Nyonya Rumah"},
+        {"_boss_3", "Nona Pelayan"},
         {"_boss_4", "Voodoo"},
         {"_boss_5", "El Zombo"},
         {"_boss_6", "Kereta Zombi"},

@@ -75,7 +75,7 @@ const TextTable& table() {
         {"_tutorial_achiv", "Pierwszy boss pokonany! Sprawdź nagrodę!"},
 
         {"_char1_name", "Szeryf Rodriguez"},
-        {"_char1_txt", "Ma tu coś do załatwienia. Zombie-interes..."},
+        {"_char1_txt", "Ma tu pewien interes do załatwienia. Zombie-interes..."},
         {"_char1_name_abil", "O 5% większe obrażenia z broni %GUN"},
         {"_char2_name", "Dolores"},
         {"_char2_txt", "Córka farmera zgłosiła się, by bronić swojej ziemi!"},
