@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "texts/language.h"
+#include "texts/languages.h"
 
 // Fontconfig drops a piece of its parsed configuration on every first match; that is its own leak,
 // not this test's, and the leak checker of sanitized builds is told so.
@@ -112,7 +112,7 @@ TEST(GlyphCoverage, TheSansSerifChainDrawsEveryTable) {
     }
     expectCovered(Text::txtsOriginal(), "en", sets);
     for (Language language : kLanguages) {
-        expectCovered(makeText(language)->txts(), std::string(languageCode(language)), sets);
+        expectCovered(makeTextTable(language)->txts(), std::string(languageCode(language)), sets);
     }
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "brasswick/settings.h"
-#include "texts/language.h"
+#include "texts/languages.h"
 #include "texts/placeholder.h"
 #include "texts/text_tables.h"
 
@@ -37,7 +37,7 @@ TEST(TextLookup, TranslationsShowTheHelpLineInEnglishWithTheSupportAddress) {
     EXPECT_NE(help.find(settings::kSupportMail), std::string::npos);
     EXPECT_EQ(help.rfind("Found error in translation", 0), 0u);
     for (Language language : kLanguages) {
-        const auto table = makeText(language);
+        const auto table = makeTextTable(language);
         EXPECT_EQ(table->text("_helpTranslate"), help) << languageCode(language);
         EXPECT_EQ(table->text("_boss_14"), " ");
         EXPECT_EQ(table->text("_boss_16"), " ");
@@ -67,7 +67,7 @@ TEST(Placeholders, FillOnlyTheFirstOccurrence) {
 
 TEST(Placeholders, EveryLanguageTakesTheRewardInItsTaskTexts) {
     for (Language language : kLanguages) {
-        const auto table = makeText(language);
+        const auto table = makeTextTable(language);
         const std::string reward = "5 " + table->text("_gemsName");
         const std::string filled = fillPlaceholder(table->text("_rewardTake"), Placeholder::reward, reward);
         EXPECT_NE(filled.find(reward), std::string::npos) << filled;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "texts/language.h"
+#include "texts/languages.h"
 #include "texts/placeholder.h"
 #include "texts/text_tables.h"
 
@@ -55,7 +55,7 @@ bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\t'; }
 class TranslatedTable : public testing::TestWithParam<Language> {
 protected:
     const TextTable& own() const { return table_->txts(); }
-    std::unique_ptr<Text> table_ = makeText(GetParam());
+    std::unique_ptr<Text> table_ = makeTextTable(GetParam());
 };
 
 TEST_P(TranslatedTable, HoldsEveryEnglishKeyButTheTranslationHelpAndNoOther) {

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "texts/language.h"
+#include "texts/languages.h"
 
 namespace bw {
 namespace {
@@ -44,17 +44,10 @@ TEST(Language, ACodeWithoutATableKeepsTheTextsAndTakesTheDeviceFont) {
     }
 }
 
-TEST(Language, FirstStartFollowsTheDevice) {
-    const std::pair<const char*, Language> cases[] = {
-        {"en", Language::en},    {"ru", Language::ru},    {"fr", Language::fr},    {"de", Language::de},
-        {"es", Language::es},    {"it", Language::it},    {"nl", Language::nl},    {"pt", Language::pt},
-        {"pl", Language::pl},    {"pt-BR", Language::pt}, {"de_AT", Language::de}, {"zh-CN", Language::cn},
-        {"zh-TW", Language::cn}, {"uk", Language::en},    {"th", Language::en},    {"id", Language::en},
-        {"ja", Language::en},    {"", Language::en},      {"cn", Language::en},
-    };
-    for (const auto& [device, language] : cases) {
-        EXPECT_EQ(languageForDevice(device), language) << device;
-    }
+TEST(Language, TablesAreMadeByCode) {
+    EXPECT_EQ(makeTextTable("de")->text("_yes"), "Ja");
+    EXPECT_TRUE(makeTextTable("en")->txts().empty());
+    EXPECT_EQ(makeTextTable("xx"), nullptr);
 }
 
 }  // namespace

@@ -23,12 +23,9 @@ inline constexpr std::array kLanguages{Language::en, Language::uk, Language::ru,
 std::string_view languageCode(Language language);
 std::optional<Language> parseLanguage(std::string_view code);
 
-// The language a first start takes from the device's language code ("de", "pt-BR", "zh-CN"): its
-// primary subtag decides, every Chinese code gives the simplified table, and Ukrainian, Thai and
-// Indonesian devices start in English like every language without a table.
-Language languageForDevice(std::string_view deviceCode);
-
-std::unique_ptr<Text> makeText(Language language);
+// A new table object of that language; null for a code without a table.
+std::unique_ptr<Text> makeTextTable(Language language);
+std::unique_ptr<Text> makeTextTable(std::string_view code);
 
 // The font names of the text fields: the embedded display font and a bitmap font for English, the
 // device's sans-serif font for the others, whose scripts those two do not cover.

@@ -1,4 +1,4 @@
-#include "texts/language.h"
+#include "texts/languages.h"
 
 #include "texts/text_tables.h"
 
@@ -30,17 +30,7 @@ std::optional<Language> parseLanguage(std::string_view code) {
     return std::nullopt;
 }
 
-Language languageForDevice(std::string_view deviceCode) {
-    const std::string_view primary = deviceCode.substr(0, deviceCode.find_first_of("-_"));
-    if (primary == "zh") return Language::cn;
-    for (Language language : {Language::ru, Language::fr, Language::de, Language::es, Language::it,
-                              Language::nl, Language::pt, Language::pl}) {
-        if (languageCode(language) == primary) return language;
-    }
-    return Language::en;
-}
-
-std::unique_ptr<Text> makeText(Language language) {
+std::unique_ptr<Text> makeTextTable(Language language) {
     switch (language) {
         case Language::en: return std::make_unique<Text_en>();
         case Language::uk: return std::make_unique<Text_uk>();
@@ -59,6 +49,11 @@ std::unique_ptr<Text> makeText(Language language) {
     return std::make_unique<Text_en>();
 }
 
+std::unique_ptr<Text> makeTextTable(std::string_view code) {
+    const std::optional<Language> language = parseLanguage(code);
+    return language ? makeTextTable(*language) : nullptr;
+}
+
 std::string_view textFont(Language language) { return language == Language::en ? "rustler" : kSansFont; }
 
 std::string_view weaponsFont(Language language) {
@@ -68,7 +63,7 @@ std::string_view weaponsFont(Language language) {
 LanguageChoice chooseLanguage(std::string_view code) {
     const std::optional<Language> language = parseLanguage(code);
     if (!language) return {nullptr, std::string(kSansFont), std::string(kSansFont)};
-    return {makeText(*language), std::string(textFont(*language)), std::string(weaponsFont(*language))};
+    return {makeTextTable(*language), std::string(textFont(*language)), std::string(weaponsFont(*language))};
 }
 
 }  // namespace bw
