@@ -14,9 +14,10 @@ DesktopApp::DesktopApp(platform::Kind kind, int screenWidth, int screenHeight, b
 std::string DesktopApp::language() const {
     std::string code = "en";
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        // Reported as a phone would: the language alone, but Chinese with its region ("zh-TW").
         if (locales[0].language) {
             code = locales[0].language;
-            if (locales[0].country) code += std::string("-") + locales[0].country;
+            if (code == "zh" && locales[0].country) code += std::string("-") + locales[0].country;
         }
         SDL_free(locales);
     }
