@@ -1,0 +1,196 @@
+// The asset manager: names, kinds, densities, loading over frames with progress, bad files, removal.
+#include "engine/assets.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/fake_gpu.h"
+#include "engine/frame_queue.h"
+#include "engine/picture_file.h"
+
+namespace bw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 2 by 2 PNG, red at half opacity.
+const std::uint8_t kTinyPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+    0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72,
+    0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+    0xcf, 0xc0, 0xd0, 0x00, 0xc2, 0x0c, 0x30, 0x06, 0x00, 0x38, 0xe8, 0x05, 0xfd, 0x11, 0x33,
+    0x30, 0xc9, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
+};
+
+class AssetsTest : public ::testing::Test {
+protected:
+    fs::path root =
+        fs::temp_directory_path() / ("bw_assets_" + std::to_string(::getpid()) + "_" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    FakeGpu gpu;
+    FrameQueue frames;
+    std::vector<std::string> lines;
+    AssetManager assets{gpu, root, frames.poster(), 1, [this](const std::string& l) { lines.push_back(l); }};
+
+    void SetUp() override { fs::create_directories(root); }
+    void TearDown() override { fs::remove_all(root); }
+
+    void write(const std::string& path, const void* data, std::size_t size) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path, std::ios::binary)
+            .write(static_cast<const char*>(data), std::streamsize(size));
+    }
+    void writeText(const std::string& path, std::string_view text) { write(path, text.data(), text.size()); }
+    void writePng(const std::string& path) { write(path, kTinyPng, sizeof kTinyPng); }
+};
+
+TEST(AssetNames, FileNameWithoutFolderExtensionOrDensity) {
+    struct Case {
+        const char* file;
+        const char* name;
+        AssetKind kind;
+    } cases[] = {
+        {"assets/textures/menu_bg.png", "menu_bg", AssetKind::Texture},
+        {"assets/textures/loading_background.jpg", "loading_background", AssetKind::Texture},
+        {"assets/textures/road@2x.PNG", "road", AssetKind::Texture},
+        {"assets/sounds/snd_click.ogg", "snd_click", AssetKind::Sound},
+        {"assets/sounds/m_menu.mp3", "m_menu", AssetKind::Sound},
+        {"assets/gameAssets.zip", "gameAssets", AssetKind::ByteArray},
+        {"assets/particles/particle_crit-hit.sde", "particle_crit-hit", AssetKind::ByteArray},
+        {"assets/fonts/white_font_1.fnt", "white_font_1", AssetKind::ByteArray},
+        {"assets/fonts/white_font_1.png", "white_font_1", AssetKind::Texture},
+        {"a/b@x.png", "b@x", AssetKind::Texture},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AssetManager::assetName(c.file), c.name) << c.file;
+        EXPECT_EQ(AssetManager::assetKindOf(c.file), c.kind) << c.file;
+    }
+    EXPECT_EQ(parseAssetKind("byteArray"), AssetKind::ByteArray);
+    EXPECT_EQ(parseAssetKind("texture"), AssetKind::Texture);
+    EXPECT_EQ(parseAssetKind("bytes"), std::nullopt);
+}
+
+TEST(PictureFile, DecodesToPremultipliedPixels) {
+    PictureFile p = decodePicture(kTinyPng);
+    ASSERT_EQ(p.width, 2);
+    ASSERT_EQ(p.height, 2);
+    EXPECT_EQ(p.rgba[3], 128);
+    EXPECT_EQ(p.rgba[0], 128);  // 255 red at alpha 128
+    EXPECT_THROW(decodePicture(std::vector<std::uint8_t>{1, 2, 3}), PictureError);
+}
+
+TEST_F(AssetsTest, LoadsFoldersAndFilesOnLaterFramesAndEndsAtOne) {
+    writePng("assets/textures/menu_bg.png");
+    writePng("assets/textures/road@2x.png");
+    writeText("assets/sounds/snd_click.ogg", "ogg");
+    writeText("assets/sounds/sub/snd_boom.wav", "wav");
+    writeText("assets/gameAssets.zip", "zip bytes");
+    assets.enqueue("assets/textures");
+    assets.enqueue("assets/sounds");
+    assets.enqueue("assets/gameAssets.zip");
+    EXPECT_EQ(assets.numQueued(), 5);
+    std::vector<double> ratios;
+    assets.loadQueue([&](double r) { ratios.push_back(r); });
+    EXPECT_TRUE(ratios.empty());
+    frames.runAll();
+    ASSERT_FALSE(ratios.empty());
+    EXPECT_EQ(ratios.back(), 1.0);
+    EXPECT_EQ(std::count(ratios.begin(), ratios.end(), 1.0), 1);
+    EXPECT_TRUE(std::is_sorted(ratios.begin(), ratios.end()));
+
+    ASSERT_TRUE(assets.getTexture("menu_bg"));
+    EXPECT_FLOAT_EQ(assets.getTexture("menu_bg")->width(), 2);
+    ASSERT_TRUE(assets.getTexture("road"));
+    EXPECT_FLOAT_EQ(assets.getTexture("road")->width(), 1);  // two pixels a point
+    EXPECT_EQ(assets.getSound("snd_boom"), root / "assets/sounds/sub/snd_boom.wav");
+    ASSERT_TRUE(assets.getByteArray("gameAssets"));
+    EXPECT_EQ(
+        std::string(assets.getByteArray("gameAssets")->begin(), assets.getByteArray("gameAssets")->end()),
+        "zip bytes");
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(AssetsTest, ABadFileGetsOneLineAndTheLoadGoesOn) {
+    writeText("assets/textures/broken.png", "not a picture");
+    writePng("assets/textures/good.png");
+    assets.enqueue("assets/textures");
+    assets.enqueue("assets/missing.zip");
+    bool done = false;
+    assets.loadQueue([&](double r) { done = r == 1.0; });
+    frames.runAll();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(assets.getTexture("good"));
+    EXPECT_FALSE(assets.getTexture("broken"));
+    EXPECT_FALSE(assets.getByteArray("missing"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("assets/missing.zip: ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("assets/textures/broken.png: ")) << lines[1];
+}
+
+TEST_F(AssetsTest, ARefusedTextureIsABadFile) {
+    writePng("assets/textures/a.png");
+    gpu.refuse = true;
+    assets.enqueue("assets/textures/a.png");
+    assets.loadQueue({});
+    frames.runAll();
+    EXPECT_FALSE(assets.getTexture("a"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("refused"), std::string::npos);
+}
+
+TEST_F(AssetsTest, AnEmptyLoadStillReportsOneOnALaterFrame) {
+    double last = -1;
+    assets.loadQueue([&](double r) { last = r; });
+    EXPECT_EQ(last, -1);
+    frames.runAll();
+    EXPECT_EQ(last, 1.0);
+}
+
+TEST_F(AssetsTest, ALoadStartedFromAProgressReportRunsAfterIt) {
+    writeText("assets/coverTextures/coverAssets.zip", "cover");
+    writeText("assets/menuAssets.zip", "menu");
+    assets.enqueue("assets/menuAssets.zip");
+    std::vector<std::string> order;
+    assets.loadQueue([&](double r) {
+        if (r < 1) return;
+        order.push_back("menu");
+        assets.enqueue("assets/coverTextures");
+        assets.loadQueue([&](double r2) {
+            if (r2 == 1) order.push_back(assets.getByteArray("coverAssets") ? "cover" : "no cover");
+        });
+    });
+    frames.runAll();
+    EXPECT_EQ(order, (std::vector<std::string>{"menu", "cover"}));
+}
+
+TEST_F(AssetsTest, RemovingDropsTheAssetOfThatKindOnly) {
+    writeText("assets/fonts/white_font_1.fnt", "<font/>");
+    writePng("assets/fonts/white_font_1.png");
+    assets.enqueue("assets/fonts");
+    assets.loadQueue({});
+    frames.runAll();
+    EXPECT_EQ(gpu.live.size(), 1u);
+    EXPECT_TRUE(assets.removeAsset("white_font_1", AssetKind::ByteArray));
+    EXPECT_FALSE(assets.getByteArray("white_font_1"));
+    EXPECT_TRUE(assets.getTexture("white_font_1"));
+    EXPECT_FALSE(assets.removeAsset("white_font_1", AssetKind::ByteArray));
+    EXPECT_TRUE(assets.removeAsset("white_font_1", AssetKind::Texture));
+    EXPECT_TRUE(gpu.live.empty());
+}
+
+TEST_F(AssetsTest, AStepAfterTheManagerIsGoneDoesNothing) {
+    writePng("assets/textures/a.png");
+    auto other = std::make_unique<AssetManager>(gpu, root, frames.poster());
+    other->enqueue("assets/textures");
+    bool called = false;
+    other->loadQueue([&](double) { called = true; });
+    other.reset();
+    frames.runAll();
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace bw::test

@@ -1,0 +1,35 @@
+// A graphics device for tests: it keeps no pixels, only counts the textures alive and can refuse them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "platform/gpu.h"
+
+namespace bw::test {
+
+class FakeGpu : public platform::Gpu {
+public:
+    bool refuse = false;
+    std::map<std::uint32_t, std::pair<int, int>> live;  // id -> width, height
+
+    std::uint32_t createTexture(int width, int height, const std::uint8_t*) override {
+        if (refuse) return 0;
+        live[next_] = {width, height};
+        return next_++;
+    }
+    void destroyTexture(std::uint32_t texture) override { live.erase(texture); }
+    void beginFrame(float, float, std::uint32_t) override {}
+    void drawQuads(const std::vector<platform::Vertex>&, const std::vector<std::uint32_t>&) override {}
+    void endFrame() override {}
+    std::vector<std::uint8_t> readPixels(int& width, int& height) override {
+        width = height = 0;
+        return {};
+    }
+
+private:
+    std::uint32_t next_ = 1;
+};
+
+}  // namespace bw::test
