@@ -1,0 +1,38 @@
+// Reads animation libraries from their zip archives: "library.json" (the description), "version"
+// (exactly "2") and the PNG atlases of the texture group that suits the content scale. A load always
+// ends on a later display frame, one atlas a frame, with exactly one of its two callbacks.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets.h"
+
+namespace bw {
+
+class AnimationLibrary;
+
+namespace platform {
+class Gpu;
+}
+
+class LibraryLoader {
+public:
+    using Ready = std::function<void(std::shared_ptr<AnimationLibrary>)>;
+    // One line that names the library and the fault.
+    using Failed = std::function<void(const std::string& error)>;
+
+    // `contentScale`: the display's pixels a point, as a whole number. `gpu` outlives every load.
+    LibraryLoader(platform::Gpu& gpu, int contentScale, PostToLaterFrame post);
+
+    // `archive` may be null (the file was not loaded); that fails as well.
+    void load(std::string name, BytesPtr archive, Ready onReady, Failed onFailed) const;
+
+private:
+    platform::Gpu& gpu_;
+    int contentScale_;
+    PostToLaterFrame post_;
+};
+
+}  // namespace bw
