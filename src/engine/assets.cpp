@@ -29,12 +29,6 @@ Bytes readFile(const fs::path& file) {
     return bytes;
 }
 
-template <class Map>
-std::vector<std::string> keysOf(const Map& map) {
-    std::vector<std::string> keys;
-    for (auto& [k, v] : map) keys.push_back(k);
-    return keys;
-}
 }  // namespace
 
 std::string_view assetKindText(AssetKind kind) {
@@ -190,15 +184,6 @@ std::optional<fs::path> AssetManager::getSound(std::string_view name) const {
 BytesPtr AssetManager::getByteArray(std::string_view name) const {
     auto it = blobs_.find(name);
     return it == blobs_.end() ? nullptr : it->second;
-}
-
-std::vector<std::string> AssetManager::getNames(AssetKind kind) const {
-    switch (kind) {
-        case AssetKind::Texture: return keysOf(textures_);
-        case AssetKind::Sound: return keysOf(sounds_);
-        case AssetKind::ByteArray: return keysOf(blobs_);
-    }
-    return {};
 }
 
 bool AssetManager::removeAsset(std::string_view id, AssetKind kind) {

@@ -56,7 +56,6 @@ public:
     TexturePtr getTexture(std::string_view name) const;
     std::optional<std::filesystem::path> getSound(std::string_view name) const;
     BytesPtr getByteArray(std::string_view name) const;
-    std::vector<std::string> getNames(AssetKind kind) const;
 
     // Drops the asset of that kind and name; false when there is none.
     bool removeAsset(std::string_view id, AssetKind kind);

@@ -27,13 +27,6 @@ const AnimationLibrary::Symbol& AnimationLibrary::find(const std::string& symbol
     return it->second;
 }
 
-std::vector<std::string> AnimationLibrary::movieNames() const {
-    std::vector<std::string> names;
-    for (auto& [n, s] : symbols_)
-        if (std::holds_alternative<std::shared_ptr<const MovieSymbol>>(s)) names.push_back(n);
-    return names;
-}
-
 std::shared_ptr<Movie> AnimationLibrary::createMovie(const std::string& symbol) {
     const Symbol& s = find(symbol);
     const auto* movie = std::get_if<std::shared_ptr<const MovieSymbol>>(&s);

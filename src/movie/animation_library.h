@@ -32,7 +32,6 @@ public:
     const std::string& name() const { return name_; }
     double frameRate() const { return frameRate_; }
     bool hasSymbol(const std::string& symbol) const { return symbols_.contains(symbol); }
-    std::vector<std::string> movieNames() const;
 
     // Every call makes new displays. Names the library lacks, a picture of a movie symbol and any use
     // after dispose() throw LibraryError.
