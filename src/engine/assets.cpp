@@ -145,12 +145,7 @@ void AssetManager::loadFile(const fs::path& file, std::size_t& bytesRead) {
                 break;
             }
             case AssetKind::Texture: {
-                Bytes bytes = readFile(file);
-                bytesRead += bytes.size();
-                PictureFile picture = decodePicture(bytes);
-                int density = densitySuffix(file.stem().string());
-                float scale = density > 0 ? float(density) : scaleFactor_;
-                auto texture = std::make_shared<const Texture>(uploadPicture(gpu_, picture), scale);
+                TexturePtr texture = readTexture(file, bytesRead);
                 if (textures_.contains(name))
                     log_(fmt::format("{}: replaces the texture '{}'", shown(file), name));
                 textures_[name] = std::move(texture);
@@ -167,6 +162,26 @@ void AssetManager::loadFile(const fs::path& file, std::size_t& bytesRead) {
         }
     } catch (const std::exception& e) {
         log_(fmt::format("{}: {}", shown(file), e.what()));
+    }
+}
+
+TexturePtr AssetManager::readTexture(const fs::path& file, std::size_t& bytesRead) const {
+    Bytes bytes = readFile(file);
+    bytesRead += bytes.size();
+    PictureFile picture = decodePicture(bytes);
+    int density = densitySuffix(file.stem().string());
+    float scale = density > 0 ? float(density) : scaleFactor_;
+    return std::make_shared<const Texture>(uploadPicture(gpu_, picture), scale);
+}
+
+TexturePtr AssetManager::loadLoosePicture(const std::string& path) {
+    fs::path file = root_ / path;
+    try {
+        std::size_t bytesRead = 0;
+        return readTexture(file, bytesRead);
+    } catch (const std::exception& e) {
+        log_(fmt::format("{}: {}", shown(file), e.what()));
+        return nullptr;
     }
 }
 

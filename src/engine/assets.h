@@ -53,6 +53,10 @@ public:
     void loadQueue(Progress progress);
     int numQueued() const { return static_cast<int>(queue_.size()); }
 
+    // Reads one picture at once, outside the queue and without registering it (the loading picture
+    // shown before the queue has loaded); nullptr, with a debug line, when it cannot be read.
+    TexturePtr loadLoosePicture(const std::string& path);
+
     TexturePtr getTexture(std::string_view name) const;
     std::optional<std::filesystem::path> getSound(std::string_view name) const;
     BytesPtr getByteArray(std::string_view name) const;
@@ -73,6 +77,7 @@ private:
     void startNext();
     void step();
     void loadFile(const std::filesystem::path& file, std::size_t& bytesRead);
+    TexturePtr readTexture(const std::filesystem::path& file, std::size_t& bytesRead) const;
     std::string shown(const std::filesystem::path& file) const;
 
     platform::Gpu& gpu_;

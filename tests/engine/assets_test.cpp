@@ -141,6 +141,17 @@ TEST_F(AssetsTest, ARefusedTextureIsABadFile) {
     EXPECT_NE(lines[0].find("refused"), std::string::npos);
 }
 
+TEST_F(AssetsTest, ALoosePictureIsReadAtOnceWithoutJoiningTheAssets) {
+    writePng("assets/textures/loading_background.jpg");
+    TexturePtr picture = assets.loadLoosePicture("assets/textures/loading_background.jpg");
+    ASSERT_TRUE(picture);
+    EXPECT_FLOAT_EQ(picture->width(), 2);
+    EXPECT_FALSE(assets.getTexture("loading_background"));
+    EXPECT_FALSE(assets.loadLoosePicture("assets/textures/none.jpg"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("assets/textures/none.jpg: ")) << lines[0];
+}
+
 TEST_F(AssetsTest, AnEmptyLoadStillReportsOneOnALaterFrame) {
     double last = -1;
     assets.loadQueue([&](double r) { last = r; });
