@@ -4,6 +4,7 @@
 
 #include "chimebox/sound_manager.h"
 #include "services/mobile_ads.h"
+#include "movie/library_loader.h"
 #include "shell/fatal_error.h"
 #include "shell/main.h"
 #include "shell/popup.h"
@@ -80,31 +81,27 @@ void Game::start(AssetManager& assets) {
     _sound = sound_.get();
 }
 
-void Game::loadLibrary(const std::string& blob, std::function<void(std::shared_ptr<Library>)> onLoaded) {
-    Clocks& c = main_.clocks();
-    Library::load(
-        assets_->getByteArray(blob), blob, main_.platform().gpu, c.frameTweens, weak_from_this(),
-        [onLoaded = std::move(onLoaded)](std::shared_ptr<Library> library, const std::string& error) {
-            // An animation library that cannot be loaded is the one fatal error.
-            if (!library) throw FatalError(error);
-            onLoaded(std::move(library));
-        });
+void Game::loadLibrary(const std::string& blob, std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded) {
+    // An animation library that cannot be loaded is the one fatal error.
+    LibraryLoader(main_.platform().gpu, 2, main_.postToLaterFrame())
+        .load(blob, assets_->getByteArray(blob), std::move(onLoaded),
+              [](const std::string& error) { throw FatalError(error); });
 }
 
 void Game::loadAssets() {
-    loadLibrary("gameAssets", [this](std::shared_ptr<Library> l) { setupLibrary(std::move(l)); });
+    loadLibrary("gameAssets", [this](std::shared_ptr<AnimationLibrary> l) { setupLibrary(std::move(l)); });
 }
 
-void Game::setupLibrary(std::shared_ptr<Library> library) {
+void Game::setupLibrary(std::shared_ptr<AnimationLibrary> library) {
     _movieCreator = std::make_shared<MovieCreator>(std::move(library), main_.clocks().juggler);
     loadMenu();
 }
 
 void Game::loadMenu() {
-    loadLibrary("menuAssets", [this](std::shared_ptr<Library> l) { setupLibraryMenu(std::move(l)); });
+    loadLibrary("menuAssets", [this](std::shared_ptr<AnimationLibrary> l) { setupLibraryMenu(std::move(l)); });
 }
 
-void Game::setupLibraryMenu(std::shared_ptr<Library> library) {
+void Game::setupLibraryMenu(std::shared_ptr<AnimationLibrary> library) {
     _menumovieCreator = std::make_shared<MovieCreator>(std::move(library), main_.clocks().juggler);
     main_.clocks().frameTweens.delayedCall(
         2, [this] { loadedAndDelayed(); }, weak_from_this());

@@ -12,6 +12,7 @@
 #include "data/run_stat.h"
 #include "engine/assets.h"
 #include "engine/container.h"
+#include "movie/animation_library.h"
 #include "movie/movie_creator.h"
 #include "shell/loading_overlay.h"
 #include "shell/screens.h"
@@ -99,23 +100,23 @@ public:
 
 private:
     void loadAssets();
-    void setupLibrary(std::shared_ptr<Library> library);
+    void setupLibrary(std::shared_ptr<AnimationLibrary> library);
     void loadMenu();
-    void setupLibraryMenu(std::shared_ptr<Library> library);
+    void setupLibraryMenu(std::shared_ptr<AnimationLibrary> library);
     void loadedAndDelayed();
     void loadSO(const std::optional<nlohmann::json>& data);
 
     void AddCover();
-    void LoadZipCover(std::function<void(std::shared_ptr<Library>)> onLoaded);
-    void setupLibraryCover(std::shared_ptr<Library> library);
+    void LoadZipCover(std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded);
+    void setupLibraryCover(std::shared_ptr<AnimationLibrary> library);
     void IniCover();
     void RemoveCover();
     void AddMinigame();
-    void LoadZipMinigame(std::function<void(std::shared_ptr<Library>)> onLoaded);
-    void setupLibraryMinigame(std::shared_ptr<Library> library);
+    void LoadZipMinigame(std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded);
+    void setupLibraryMinigame(std::shared_ptr<AnimationLibrary> library);
     void IniMinigame();
     void RemoveMinigame();
-    void loadLibrary(const std::string& blob, std::function<void(std::shared_ptr<Library>)> onLoaded);
+    void loadLibrary(const std::string& blob, std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded);
     void tearDown(const std::string& oldWin);
     void build(const std::string& newWin, int intparam);
     void debug(const std::string& line);
@@ -129,8 +130,8 @@ private:
     ContainerPtr screenLayer_;
     std::shared_ptr<LoadingOverlay> loading_;
     Screens screens_;
-    std::shared_ptr<Library> coverLibrary_;
-    std::shared_ptr<Library> minigameLibrary_;
+    std::shared_ptr<AnimationLibrary> coverLibrary_;
+    std::shared_ptr<AnimationLibrary> minigameLibrary_;
     int coverLoad_ = 0;
     int minigameLoad_ = 0;
 };

@@ -130,18 +130,18 @@ void Game::AddCover() {
     int load = ++coverLoad_;
     main_.loadAsset(*assets_, "coverTextures", [this, load] {
         if (load != coverLoad_) return;
-        LoadZipCover([this, load](std::shared_ptr<Library> l) {
+        LoadZipCover([this, load](std::shared_ptr<AnimationLibrary> l) {
             if (load == coverLoad_) setupLibraryCover(std::move(l));
             else l->dispose();
         });
     });
 }
 
-void Game::LoadZipCover(std::function<void(std::shared_ptr<Library>)> onLoaded) {
+void Game::LoadZipCover(std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded) {
     loadLibrary("coverAssets", std::move(onLoaded));
 }
 
-void Game::setupLibraryCover(std::shared_ptr<Library> library) {
+void Game::setupLibraryCover(std::shared_ptr<AnimationLibrary> library) {
     coverLibrary_ = library;
     _covermovieCreator = std::make_shared<MovieCreator>(std::move(library), main_.clocks().juggler);
     IniCover();
@@ -174,18 +174,18 @@ void Game::AddMinigame() {
     int load = ++minigameLoad_;
     main_.loadAsset(*assets_, "minigameTextures", [this, load] {
         if (load != minigameLoad_) return;
-        LoadZipMinigame([this, load](std::shared_ptr<Library> l) {
+        LoadZipMinigame([this, load](std::shared_ptr<AnimationLibrary> l) {
             if (load == minigameLoad_) setupLibraryMinigame(std::move(l));
             else l->dispose();
         });
     });
 }
 
-void Game::LoadZipMinigame(std::function<void(std::shared_ptr<Library>)> onLoaded) {
+void Game::LoadZipMinigame(std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded) {
     loadLibrary("minigameAssets", std::move(onLoaded));
 }
 
-void Game::setupLibraryMinigame(std::shared_ptr<Library> library) {
+void Game::setupLibraryMinigame(std::shared_ptr<AnimationLibrary> library) {
     minigameLibrary_ = library;
     _minigamemovieCreator = std::make_shared<MovieCreator>(std::move(library), main_.clocks().juggler);
     IniMinigame();

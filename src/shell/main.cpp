@@ -60,7 +60,7 @@ Main::Main(Platform platform, Clocks& clocks) : platform_(std::move(platform)), 
     native_ = std::make_shared<Container>();
     running_ = true;
 
-    assets_ = std::make_unique<AssetManager>(platform_.assetsDir, platform_.gpu, clocks_.frameTweens,
+    assets_ = std::make_unique<AssetManager>(platform_.gpu, platform_.assetsDir, postToLaterFrame(), 1,
                                              [this](const std::string& line) { debug(line); });
     for (const char* path : kQueue) assets_->enqueue(path);
     assets_->loadQueue([this](double ratio) {
@@ -95,7 +95,7 @@ void Main::initElements() {
 void Main::startGame() {
     for (const char* font : kBitmapFonts) {
         std::string error;
-        auto parsed = parseBitmapFont(assets_->getByteArray(font), assets_->getTexture(font), error);
+        auto parsed = parseBitmapFont(assets_->getByteArray(font).get(), assets_->getTexture(font), error);
         if (parsed) fonts_.add(font, std::move(parsed));
         else debug(fmt::format("fonts/{}.fnt: {}", font, error));
     }
@@ -182,8 +182,12 @@ void Main::loadAsset(AssetManager& assets, const std::string& path, std::functio
 }
 
 void Main::removeAsset(AssetManager& assets, const std::string& id, const std::string& assetType) {
-    if (assetType == "byteArray") assets.removeByteArray(id);
-    else if (assetType == "texture") assets.removeTexture(id);
+    if (assetType == "byteArray") assets.removeAsset(id, AssetKind::ByteArray);
+    else if (assetType == "texture") assets.removeAsset(id, AssetKind::Texture);
+}
+
+PostToLaterFrame Main::postToLaterFrame() {
+    return [this](std::function<void()> fn) { clocks_.frameTweens.delayedCall(0, std::move(fn), stage_); };
 }
 
 }  // namespace bw

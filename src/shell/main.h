@@ -62,6 +62,8 @@ public:
 
     // Queues a file or folder under the application folder and loads it; `onComplete` runs at ratio 1.
     void loadAsset(AssetManager& assets, const std::string& path, std::function<void()> onComplete);
+    // Runs a step on a later frame of the framework's clock (asset and library loads).
+    PostToLaterFrame postToLaterFrame();
     void removeAsset(AssetManager& assets, const std::string& id, const std::string& assetType = "byteArray");
 
 private:
