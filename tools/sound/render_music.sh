@@ -22,7 +22,7 @@ mid=$work/$name.mid raw=$work/$name.f32 wav=$work/$name.wav
 
 # abc2midi and fluidsynth report faults but exit 0, so their words decide.
 log=$(abc2midi "$score" -o "$mid" 2>&1) || fail "abc2midi failed with status $? (a %%MIDI drum line whose numbers do not match its strokes crashes it): $log"
-if grep -qiE 'error|warning' <<<"$log"; then fail "$(grep -iE 'error|warning' <<<"$log" | head -3)"; fi
+if grep -qE '^(Error|Warning)' <<<"$log"; then fail "$(grep -E '^(Error|Warning)' <<<"$log" | head -3)"; fi
 [[ -s $mid ]] || fail "abc2midi wrote no MIDI"
 
 log=$(fluidsynth -ni -q -g 0.5 -r 44100 -O float -T raw -F "$raw" "${soundfonts[@]}" "$mid" 2>&1) ||

@@ -1,0 +1,5 @@
+# Blow 5 of 6: the hit that lands on the hero, a body thud under the grunt.
+layer punch gm 3:126 120 D2 : gain -4 pitch 150
+layer thud synth 0.12 sine 200:60 gain -8 fade q 0.001 0.12 0.1
+layer slap synth 0.02 whitenoise gain -12 bandpass 1800 1q fade q 0.0005 0.02 0.018
+level -6
