@@ -124,9 +124,11 @@ peak=$(sox "$work/mix.wav" -n stat 2>&1 | awk '/Maximum amplitude/ { max = $3 } 
 awk -v p="$peak" 'BEGIN { exit !(p > 0.0001) }' || fail "renders silent"
 
 # Level first, so that the trims below measure against the final loudness: the start is cut where the
-# sound rises above -50 dB, the end where it has decayed below -60 dB.
+# sound comes within 18 dB of its peak (a lead-in quieter than that would only delay it), the end where
+# it has decayed below -60 dB.
+start=$(awk -v l="$level" 'BEGIN { print l - 18 }')
 run_sox "$work/mix.wav" "$work/trimmed.wav" gain -n "$level" \
-    silence 1 0.0005 -50d reverse silence 1 0.002 -60d reverse
+    silence 1 0.0005 "${start}d" reverse silence 1 0.002 -60d reverse
 run_sox "$work/trimmed.wav" -b 16 "$work/out.wav" fade q 0.002 "$(soxi -D "$work/trimmed.wav")" 0.012
 oggenc -Q -q5 -s 1 -o "$out.part" "$work/out.wav" || fail "oggenc failed"
 mv "$out.part" "$out"

@@ -49,7 +49,7 @@ if awk -v r="$rendered" -v l="$length" 'BEGIN { exit !(r > l) }'; then
 else
     sox -R "$work/$name.head.wav" "$work/$name.loop.wav" pad 0 "$length" trim 0 "$length"
 fi
-# Music sits under the effects: its peaks stay 9 dB below full scale.
-sox -R "$work/$name.loop.wav" -b 16 "$work/$name.out.wav" gain -n -9
+# Music sits under the effects: its peaks stay 12 dB below full scale.
+sox -R "$work/$name.loop.wav" -b 16 "$work/$name.out.wav" gain -n -12
 oggenc -Q -q4 -s 1 -o "$out.part" "$work/$name.out.wav" || fail "oggenc failed"
 mv "$out.part" "$out"

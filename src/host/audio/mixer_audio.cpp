@@ -14,8 +14,12 @@ constexpr int kRate = 44100;
 constexpr int kBufferFrames = 512;
 constexpr int kMusicSlot = MixerAudio::kChannels;
 
+// Every sound plays 6 dB under its baked level: SDL_mixer clamps as it sums, and a held machine gun among
+// three explosions over the music peaks at -2.7 dBFS with this headroom, but clips without it.
+constexpr double kHeadroom = 0.5;
+
 int mixVolume(double volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * kHeadroom * MIX_MAX_VOLUME));
 }
 
 // A channel id packs the slot index and the generation of the start it names.
