@@ -1,0 +1,4 @@
+# Ricochet 2 of 3: a bullet glancing off a hat, a skull or a boss's armour and whining away.
+layer hit synth 0.01 whitenoise gain -6 bandpass 3500 3q fade q 0.0003 0.01 0.009
+layer whine synth 0.5 sine 3600/1500 gain -13 tremolo 55 60 overdrive 8 fade q 0.002 0.5 0.45 pad 0 0.3 reverb 40
+level -4

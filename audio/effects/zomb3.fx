@@ -1,0 +1,4 @@
+# Zombie groan 3 of 3: a throaty moan from a rotten chest.
+layer groan voice en-us+croak 8 90 [[O::@w:::]] : gain -8 rate 44100 speed 0.75 tremolo 30 50 overdrive 14 lowpass 2500
+layer rasp synth 0.9 brownnoise gain -26 bandpass 700 1q tremolo 30 80 fade q 0.1 0.9 0.5
+level -6

@@ -1,0 +1,10 @@
+#include "chimebox/m_sfx.h"
+
+namespace bw {
+
+void MSFX::play(IPlayable& sound) {
+    if (!_muted) playStep(sound);
+    _lastsound = &sound;
+}
+
+}  // namespace bw
