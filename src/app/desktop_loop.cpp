@@ -51,7 +51,7 @@ int runDesktop(const GameOptions& options) {
         host::GlGpu gpu;
         host::PangoGlyphs glyphs(assets + "/fonts/rustler.ttf");
         auto audio = host::openAudio([] { return double(SDL_GetTicks64()); });
-        host::FileStore store(options.saveDir.empty() ? host::defaultSaveFolder() : options.saveDir);
+        host::FileStore store(options.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(options.saveDir));
         host::SystemClock wall;
         Clocks clocks;
         clocks.random.reseed(std::uint64_t(wall.nowMs()));

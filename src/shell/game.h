@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,7 +78,6 @@ public:
 
     // The save.
     void writeSO();
-    static nlohmann::json clone(const nlohmann::json& source) { return source; }
     void loadLang();
 
     // The services facade.

@@ -4,6 +4,7 @@
 
 #include "engine/tweener.h"
 #include "shell/game.h"
+#include "services/mobile_ads.h"
 #include "shell/main.h"
 
 namespace bw {

@@ -86,9 +86,9 @@ void Main::initElements() {
         nativePicture_ = image;
         native_->addChild(image);
     }
-    float pointsPerPixel = float(fit_.height) / float(platform_.app.screenHeight());
-    nativeBar_ = std::make_shared<ProgressBar>(float(fit_.width), 10 * pointsPerPixel);
-    if (platform_.app.kind() == platform::Kind::Ios) nativeBar_->y = float(fit_.height) - nativeBar_->height();
+    float barHeight = 10 * float(fit_.height) / float(platform_.app.screenHeight());
+    nativeBar_ = std::make_shared<ProgressBar>(float(fit_.width), barHeight);
+    if (platform_.app.kind() == platform::Kind::Ios) nativeBar_->y = float(fit_.height) - barHeight;
     native_->addChild(nativeBar_);
 }
 

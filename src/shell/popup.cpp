@@ -5,6 +5,7 @@
 #include "movie/movie.h"
 #include "shell/button.h"
 #include "shell/game.h"
+#include "shell/main.h"
 
 namespace bw {
 

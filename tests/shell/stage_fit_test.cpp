@@ -19,7 +19,7 @@ TEST(StageFit, FitsEveryAspectAsTheStageRulesSay) {
         {1280, 640, platform::Kind::Android, 1280, 640, 160, 0, 0},
         {2436, 1125, platform::Kind::Ios, 1385, 640, 212.906, 0, 45},
         {2436, 1125, platform::Kind::Android, 1385, 640, 212.906, 0, 0},  // the inset is for iOS only
-        {2688, 1242, platform::Kind::Ios, 1385, 640, 212.641, 0, 45},
+        {2688, 1242, platform::Kind::Ios, 1385, 640, 212.560, 0, 45},
         {2048, 1536, platform::Kind::Ios, 960, 720, 0, 80, 0},
     };
     for (const Case& c : cases) {
