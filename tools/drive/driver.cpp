@@ -37,6 +37,7 @@ struct Driver::Impl {
           audio([this] { return clocks.timers.nowMs(); }),
           store(o.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(o.saveDir)),
           wall(o.nowMs) {
+        if (assets.empty()) throw std::runtime_error("the assets folder is missing beside the driver");
         app.verbose = o.verbose;
         clocks.random.reseed(o.seed);
         main = std::make_unique<Main>(Platform{app, gpu, glyphs, audio, store, wall, assets}, clocks);

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Plays driver scripts one after another on one save, each a fresh launch of the game.
+# Usage: run_play.sh DRIVER [driver options --] SCRIPT...
+set -euo pipefail
+driver=$1
+shift
+opts=()
+if [[ " $* " == *" -- "* ]]; then
+    while [ "$1" != "--" ]; do opts+=("$1"); shift; done
+    shift
+fi
+save=$(mktemp -d)
+trap 'rm -rf "$save"' EXIT
+for script in "$@"; do
+    echo "== $(basename "$script")"
+    "$driver" --save-dir "$save" "${opts[@]}" "$script"
+done
