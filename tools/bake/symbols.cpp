@@ -2,11 +2,13 @@
 
 #include "bake/bake_error.h"
 
+#include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
 
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <set>
 
@@ -65,13 +67,24 @@ public:
 
     double number(const YAML::Node& n, const char* what) { return number(resolve(n), what); }
 
-    int whole(const YAML::Node& n, const char* what) {
+    double numberWithin(const YAML::Node& n, const char* what, double low, double high) {
         const Value v = resolve(n);
+        const double d = number(v, what);
+        if (d < low || d > high) failAt(v, fmt::format("{} must lie between {} and {}", what, low, high));
+        return d;
+    }
+
+    int whole(const YAML::Node& n, const char* what, int low = std::numeric_limits<int>::min()) {
+        const Value v = resolve(n);
+        int i = 0;
         try {
-            if (v.node.IsScalar()) return v.node.as<int>();
+            if (!v.node.IsScalar()) failAt(v, std::string(what) + " must be a whole number");
+            i = v.node.as<int>();
         } catch (const YAML::Exception&) {
+            failAt(v, std::string(what) + " must be a whole number");
         }
-        failAt(v, std::string(what) + " must be a whole number");
+        if (i < low) failAt(v, fmt::format("{} must be {} or more", what, low));
+        return i;
     }
 
     bool flag(const YAML::Node& n, const char* what) {
@@ -132,8 +145,7 @@ Keyframe readKeyframe(Reader& r, const YAML::Node& n, int start) {
                                      ", but the one before ends at " + std::to_string(start));
     }
     if (n["duration"]) {
-        k.duration = r.whole(n["duration"], "duration");
-        if (k.duration < 1) r.failAt(n["duration"], "duration must be 1 or more");
+        k.duration = r.whole(n["duration"], "duration", 1);
     }
     if (n["ref"]) {
         const Value v = r.resolve(n["ref"], true);
@@ -150,13 +162,11 @@ Keyframe readKeyframe(Reader& r, const YAML::Node& n, int start) {
     }
     if (n["pivot"]) k.pivot = r.pair(n["pivot"], "pivot");
     if (n["alpha"]) {
-        k.alpha = r.number(n["alpha"], "alpha");
-        if (k.alpha < 0 || k.alpha > 1) r.failAt(n["alpha"], "alpha must lie between 0 and 1");
+        k.alpha = r.numberWithin(n["alpha"], "alpha", 0, 1);
     }
     if (n["visible"]) k.visible = r.flag(n["visible"], "visible");
     if (n["ease"]) {
-        k.ease = r.number(n["ease"], "ease");
-        if (k.ease < -1 || k.ease > 1) r.failAt(n["ease"], "ease must lie between -1 and 1");
+        k.ease = r.numberWithin(n["ease"], "ease", -1, 1);
     }
     if (n["tweened"]) k.tweened = r.flag(n["tweened"], "tweened");
     if (n["label"]) k.label = r.text(n["label"], "label");
