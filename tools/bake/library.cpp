@@ -13,6 +13,7 @@
 #include <atomic>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -34,16 +35,17 @@ std::vector<std::string> filesWithExtension(const std::string& folder, const std
     return files;
 }
 
-// Runs `work(i)` for every i below `count` on up to `jobs` threads; rethrows the first failure.
+// Runs `work(i, worker)` for every i below `count` on up to `jobs` threads, `worker` naming the thread
+// (0 to jobs - 1); rethrows the first failure.
 template <typename Work>
 void parallelFor(std::size_t count, int jobs, Work work) {
     std::atomic<std::size_t> next{0};
     std::exception_ptr failure;
     std::mutex failureLock;
-    const auto run = [&] {
+    const auto run = [&](std::size_t worker) {
         for (std::size_t i = next++; i < count; i = next++) {
             try {
-                work(i);
+                work(i, worker);
             } catch (...) {
                 const std::lock_guard lock(failureLock);
                 if (!failure) failure = std::current_exception();
@@ -52,8 +54,8 @@ void parallelFor(std::size_t count, int jobs, Work work) {
     };
     std::vector<std::thread> threads;
     const std::size_t n = std::min<std::size_t>(std::max(jobs, 1), count);
-    for (std::size_t t = 1; t < n; ++t) threads.emplace_back(run);
-    run();
+    for (std::size_t t = 1; t < n; ++t) threads.emplace_back(run, t);
+    run(0);
     for (auto& t : threads) t.join();
     if (failure) std::rethrow_exception(failure);
 }
@@ -145,17 +147,26 @@ Sources readSources(const LibrarySpec& spec) {
         sheets.insert(sheets.end(), s.begin(), s.end());
         symbolFiles.insert(symbolFiles.end(), y.begin(), y.end());
     }
-    std::vector<std::vector<Part>> rendered(sheets.size());
-    parallelFor(sheets.size(), spec.jobs, [&](std::size_t i) { rendered[i] = renderSheet(sheets[i]); });
+    // Parts are rendered in parallel, not sheets: a large backdrop should not hold up a whole sheet.
+    std::vector<std::pair<std::size_t, PartOutline>> tasks;
+    for (std::size_t s = 0; s < sheets.size(); ++s)
+        for (const PartOutline& part : readSheet(sheets[s]).parts) tasks.emplace_back(s, part);
+    const int jobs = std::max(spec.jobs, 1);
+    std::vector<std::map<std::size_t, std::unique_ptr<SheetRenderer>>> opened(jobs);
+    std::vector<Part> rendered(tasks.size());
+    parallelFor(tasks.size(), jobs, [&](std::size_t i, std::size_t worker) {
+        auto& renderer = opened[worker][tasks[i].first];
+        if (!renderer) renderer = std::make_unique<SheetRenderer>(sheets[tasks[i].first]);
+        rendered[i] = renderer->render(tasks[i].second);
+    });
 
     Sources sources;
-    for (auto& sheet : rendered)
-        for (Part& part : sheet) {
-            const auto [it, fresh] = sources.parts.emplace(part.symbol, part);
-            if (!fresh)
-                fail(part.where.file, part.where.line,
-                     "part \"" + part.symbol + "\" is also drawn in " + it->second.where.file);
-        }
+    for (Part& part : rendered) {
+        const auto [it, fresh] = sources.parts.emplace(part.symbol, part);
+        if (!fresh)
+            fail(part.where.file, part.where.line,
+                 "part \"" + part.symbol + "\" is also drawn in " + it->second.where.file);
+    }
     const Rigs rigs(spec.rigFolder);
     for (const std::string& file : symbolFiles)
         for (Movie& movie : readSymbolFile(file, rigs)) {

@@ -86,49 +86,47 @@ SheetOutline readSheet(const std::string& file) {
     return sheet;
 }
 
-std::vector<Part> renderSheet(const std::string& file) {
-    const SheetOutline outline = readSheet(file);
-    auto handle = openHandle(file);
-    const RsvgRectangle viewport{0, 0, outline.size[0], outline.size[1]};
-    std::vector<Part> parts;
-    for (const PartOutline& p : outline.parts) {
-        const std::string layer = "#" + p.id;
-        RsvgRectangle ink{}, logical{};
-        GError* error = nullptr;
-        if (!rsvg_handle_get_geometry_for_layer(handle.get(), layer.c_str(), &viewport, &ink, &logical,
-                                                &error)) {
-            std::string what = error ? error->message : "cannot measure";
-            g_clear_error(&error);
-            fail(file, p.line, "part \"" + p.id + "\": " + what);
-        }
-        if (ink.width <= 0 || ink.height <= 0) fail(file, p.line, "part \"" + p.id + "\" draws nothing");
-        const double k = kPixelsPerPoint;
-        const double left = ink.x - kMarginPoints, top = ink.y - kMarginPoints;
-        Surface full = makeSurface(static_cast<int>(std::ceil((ink.width + 2 * kMarginPoints) * k)),
-                                   static_cast<int>(std::ceil((ink.height + 2 * kMarginPoints) * k)));
-        cairo_t* cr = cairo_create(full.get());
-        cairo_scale(cr, k, k);
-        cairo_translate(cr, -left, -top);
-        const bool ok = rsvg_handle_render_layer(handle.get(), cr, layer.c_str(), &viewport, &error);
-        cairo_destroy(cr);
-        if (!ok) {
-            std::string what = error ? error->message : "cannot render";
-            g_clear_error(&error);
-            fail(file, p.line, "part \"" + p.id + "\": " + what);
-        }
-        const Pair joint{(p.joint[0] - outline.viewOrigin[0] - left) * k,
-                         (p.joint[1] - outline.viewOrigin[1] - top) * k};
-        PixelRect seen = opaqueBounds(full);
-        if (seen.width == 0) {
-            // Invisible on purpose (a hit box, a button's plate): keep the box of its shapes.
-            seen = {static_cast<int>(std::lround(kMarginPoints * k)),
-                    static_cast<int>(std::lround(kMarginPoints * k)),
-                    std::max(1, static_cast<int>(std::lround(ink.width * k))),
-                    std::max(1, static_cast<int>(std::lround(ink.height * k)))};
-        }
-        parts.push_back({p.id, crop(full, seen), {joint[0] - seen.x, joint[1] - seen.y}, {file, p.line}});
+SheetRenderer::SheetRenderer(const std::string& file)
+    : outline_(readSheet(file)), handle_(openHandle(file).release()) {}
+
+SheetRenderer::~SheetRenderer() { g_object_unref(handle_); }
+
+Part SheetRenderer::render(const PartOutline& p) const {
+    const std::string& file = outline_.file;
+    const RsvgRectangle viewport{0, 0, outline_.size[0], outline_.size[1]};
+    const std::string layer = "#" + p.id;
+    RsvgRectangle ink{}, logical{};
+    GError* error = nullptr;
+    if (!rsvg_handle_get_geometry_for_layer(handle_, layer.c_str(), &viewport, &ink, &logical, &error)) {
+        std::string what = error ? error->message : "cannot measure";
+        g_clear_error(&error);
+        fail(file, p.line, "part \"" + p.id + "\": " + what);
     }
-    return parts;
+    if (ink.width <= 0 || ink.height <= 0) fail(file, p.line, "part \"" + p.id + "\" draws nothing");
+    const double k = kPixelsPerPoint;
+    const double left = ink.x - kMarginPoints, top = ink.y - kMarginPoints;
+    Surface full = makeSurface(static_cast<int>(std::ceil((ink.width + 2 * kMarginPoints) * k)),
+                               static_cast<int>(std::ceil((ink.height + 2 * kMarginPoints) * k)));
+    cairo_t* cr = cairo_create(full.get());
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -left, -top);
+    const bool ok = rsvg_handle_render_layer(handle_, cr, layer.c_str(), &viewport, &error);
+    cairo_destroy(cr);
+    if (!ok) {
+        std::string what = error ? error->message : "cannot render";
+        g_clear_error(&error);
+        fail(file, p.line, "part \"" + p.id + "\": " + what);
+    }
+    const Pair joint{(p.joint[0] - outline_.viewOrigin[0] - left) * k,
+                     (p.joint[1] - outline_.viewOrigin[1] - top) * k};
+    PixelRect seen = opaqueBounds(full);
+    if (seen.width == 0) {
+        // Invisible on purpose (a hit box, a button's plate): keep the box of its shapes.
+        const int margin = static_cast<int>(std::lround(kMarginPoints * k));
+        seen = {margin, margin, std::max(1, static_cast<int>(std::lround(ink.width * k))),
+                std::max(1, static_cast<int>(std::lround(ink.height * k)))};
+    }
+    return {p.id, crop(full, seen), {joint[0] - seen.x, joint[1] - seen.y}, {file, p.line}};
 }
 
 Surface renderWholeSheet(const std::string& file, double pixelsPerPoint) {

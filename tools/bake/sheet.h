@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct _RsvgHandle;
+
 namespace bw::bake {
 
 struct PartOutline {
@@ -26,8 +28,21 @@ struct SheetOutline {
 // translate, or a part id that appears twice.
 SheetOutline readSheet(const std::string& file);
 
-// Renders every part of the sheet. Safe to call from several threads at once, one sheet each.
-std::vector<Part> renderSheet(const std::string& file);
+// An opened sheet, ready to render its parts. One thread at a time may use it.
+class SheetRenderer {
+public:
+    explicit SheetRenderer(const std::string& file);
+    ~SheetRenderer();
+    SheetRenderer(const SheetRenderer&) = delete;
+    SheetRenderer& operator=(const SheetRenderer&) = delete;
+
+    const SheetOutline& outline() const { return outline_; }
+    Part render(const PartOutline& part) const;
+
+private:
+    SheetOutline outline_;
+    _RsvgHandle* handle_;
+};
 
 // Renders the whole sheet at `pixelsPerPoint`; used for loose pictures.
 Surface renderWholeSheet(const std::string& file, double pixelsPerPoint);
