@@ -1,0 +1,110 @@
+// The assets this build baked: what the game opens by name is there and readable.
+#include "bake/archive_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace bw::bake::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path assets() {
+    const char* dir = std::getenv("BRASSWICK_ASSETS");
+    return dir ? fs::path(dir) : fs::path();
+}
+
+Bytes readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(BakedAssets, EveryLibraryReadsBack) {
+    for (const char* archive : {"gameAssets.zip", "menuAssets.zip", "coverTextures/coverAssets.zip",
+                                "minigameTextures/minigameAssets.zip"}) {
+        ASSERT_TRUE(fs::exists(assets() / archive)) << archive;
+        checkArchive((assets() / archive).string());
+    }
+}
+
+// Keyframes of `layer` in `movie`, or an empty list when it is missing.
+nlohmann::json keyframes(const nlohmann::json& library, const std::string& movie, const std::string& layer) {
+    const auto* m = findMovie(library, movie);
+    if (!m) return nlohmann::json::array();
+    const auto* l = findLayer(*m, layer);
+    return l ? (*l)["keyframes"] : nlohmann::json::array();
+}
+
+TEST(BakedAssets, PopupHasItsButtonsAndIcons) {
+    const nlohmann::json menu = checkArchive((assets() / "menuAssets.zip").string());
+    for (const char* child : {"yes_bt", "no_bt", "close_bt"}) {
+        SCOPED_TRACE(child);
+        const auto shown = keyframes(menu, "yes_no_mc", child);
+        ASSERT_EQ(shown.size(), 1u);
+        const std::string button = shown[0]["ref"];
+        const auto* movie = findMovie(menu, button);
+        ASSERT_NE(movie, nullptr);
+        // Two frames, and on top one plate through both, so a press and its release meet one object.
+        const auto& layers = (*movie)["layers"];
+        const auto& top = layers.back()["keyframes"];
+        ASSERT_EQ(top.size(), 1u);
+        EXPECT_EQ(top[0]["duration"], 2);
+        for (const auto& layer : layers) {
+            const auto& last = layer["keyframes"].back();
+            EXPECT_EQ(last["index"].get<int>() + last["duration"].get<int>(), 2);
+        }
+    }
+    const auto icon = keyframes(menu, "yes_no_mc", "icon");
+    ASSERT_EQ(icon.size(), 1u);
+    const auto* iconMovie = findMovie(menu, icon[0]["ref"]);
+    ASSERT_NE(iconMovie, nullptr);
+    EXPECT_EQ((*iconMovie)["layers"][0]["keyframes"].size(), 4u);
+}
+
+TEST(BakedAssets, LoadingPicturesHaveTheirSizesInPoints) {
+    const struct {
+        const char* file;
+        int width, height;
+    } pictures[] = {{"loading_chicken@2x.png", 100, 100}, {"loading_egg@2x.png", 100, 100}};
+    for (const auto& p : pictures) {
+        const PngSize size = pngSize(readFile(assets() / "textures" / p.file));
+        EXPECT_EQ(size.width, p.width) << p.file;
+        EXPECT_EQ(size.height, p.height) << p.file;
+    }
+    const Bytes jpeg = readFile(assets() / "textures" / "loading_background.jpg");
+    ASSERT_GT(jpeg.size(), 4u);
+    EXPECT_EQ(jpeg[0], 0xFF);
+    EXPECT_EQ(jpeg[1], 0xD8);
+}
+
+TEST(BakedAssets, BitmapFontsHoldTheirCharactersInsideTheirPages) {
+    for (const char* font :
+         {"purple_font_1", "red_font_1", "white_font_1", "white_font_4", "yellow_font_1", "orange_font_1"}) {
+        SCOPED_TRACE(font);
+        const Bytes text = readFile(assets() / "fonts" / (std::string(font) + ".fnt"));
+        ASSERT_FALSE(text.empty());
+        const auto fnt = nlohmann::json::parse(text.begin(), text.end());
+        EXPECT_EQ(fnt["page"], std::string(font) + ".png");
+        const PngSize page = pngSize(readFile(assets() / "fonts" / fnt["page"].get<std::string>()));
+        EXPECT_EQ(fnt["pageSize"][0], page.width);
+        EXPECT_EQ(fnt["pageSize"][1], page.height);
+        EXPECT_LE(page.width, 4096);
+        std::set<unsigned> ids;
+        for (const auto& g : fnt["glyphs"]) {
+            ids.insert(g["id"].get<unsigned>());
+            EXPECT_LE(g["x"].get<int>() + g["width"].get<int>(), page.width);
+            EXPECT_LE(g["y"].get<int>() + g["height"].get<int>(), page.height);
+        }
+        for (char c : std::string("0123456789 abcxyzABCXYZ+-x%:/!?.,"))
+            EXPECT_TRUE(ids.count(static_cast<unsigned char>(c))) << c;
+        EXPECT_TRUE(ids.count(0x416)) << "Cyrillic";
+    }
+    EXPECT_TRUE(fs::exists(assets() / "fonts" / "rustler.ttf"));
+    EXPECT_GT(fs::file_size(assets() / "fonts" / "rustler-LICENSE.txt"), 1000u);
+}
+
+}  // namespace
+}  // namespace bw::bake::test

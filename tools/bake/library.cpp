@@ -1,0 +1,250 @@
+#include "bake/library.h"
+
+#include "bake/atlas.h"
+#include "bake/bake_error.h"
+#include "bake/sheet.h"
+#include "bake/symbols.h"
+
+#include <fmt/core.h>
+#include <glib.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace bw::bake {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::vector<std::string> filesWithExtension(const std::string& folder, const std::string& extension) {
+    if (!fs::is_directory(folder)) fail(folder, 0, "no such source folder");
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Runs `work(i, worker)` for every i below `count` on up to `jobs` threads, `worker` naming the thread
+// (0 to jobs - 1); rethrows the first failure.
+template <typename Work>
+void parallelFor(std::size_t count, int jobs, Work work) {
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto run = [&](std::size_t worker) {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                work(i, worker);
+            } catch (...) {
+                const std::lock_guard lock(failureLock);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    const std::size_t n = std::min<std::size_t>(std::max(jobs, 1), count);
+    for (std::size_t t = 1; t < n; ++t) threads.emplace_back(run, t);
+    run(0);
+    for (auto& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+Json pairJson(const Pair& p) { return Json::array({p[0], p[1]}); }
+
+Json keyframeJson(const Keyframe& k) {
+    Json j;
+    j["index"] = k.index;
+    j["duration"] = k.duration;
+    if (k.ref) j["ref"] = *k.ref;
+    j["loc"] = pairJson(k.loc);
+    j["scale"] = pairJson(k.scale);
+    j["skew"] = pairJson(k.skew);
+    j["pivot"] = pairJson(k.pivot);
+    j["alpha"] = k.alpha;
+    j["visible"] = k.visible;
+    j["ease"] = k.ease;
+    j["tweened"] = k.tweened;
+    if (k.label) j["label"] = *k.label;
+    return j;
+}
+
+Json moviesJson(const Sources& sources) {
+    Json movies = Json::array();
+    for (const auto& [id, movie] : sources.movies) {
+        Json layers = Json::array();
+        for (const Layer& layer : movie.layers) {
+            Json l;
+            l["name"] = layer.name;
+            if (layer.flipbook) l["flipbook"] = true;
+            l["keyframes"] = Json::array();
+            for (const Keyframe& k : layer.keyframes) l["keyframes"].push_back(keyframeJson(k));
+            layers.push_back(std::move(l));
+        }
+        movies.push_back({{"id", id}, {"layers", std::move(layers)}});
+    }
+    return movies;
+}
+
+struct ZipWriter {
+    explicit ZipWriter(const std::string& path) : path_(path) {
+        int error = 0;
+        archive_ = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        if (!archive_) fail(path, 0, "cannot create the archive");
+    }
+    ~ZipWriter() {
+        if (archive_) zip_discard(archive_);
+    }
+    void add(const std::string& name, std::vector<unsigned char> bytes, bool compress) {
+        buffers_.push_back(std::move(bytes));
+        const auto& b = buffers_.back();
+        zip_source_t* source = zip_source_buffer(archive_, b.data(), b.size(), 0);
+        const zip_int64_t index =
+            source ? zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (source) zip_source_free(source);
+            fail(path_, 0, "cannot add " + name + ": " + zip_strerror(archive_));
+        }
+        zip_set_file_compression(archive_, index, compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+        // A fixed time keeps the same sources baking to the same bytes.
+        zip_file_set_mtime(archive_, index, 315532800, 0);
+    }
+    void close() {
+        if (zip_close(archive_) != 0)
+            fail(path_, 0, std::string("cannot write the archive: ") + zip_strerror(archive_));
+        archive_ = nullptr;
+    }
+
+private:
+    std::string path_;
+    zip_t* archive_ = nullptr;
+    std::vector<std::vector<unsigned char>> buffers_;
+};
+
+}  // namespace
+
+int Movie::frameCount() const {
+    int n = 0;
+    for (const Layer& l : layers) n = std::max(n, l.frameCount());
+    return n;
+}
+
+Sources readSources(const LibrarySpec& spec) {
+    std::vector<std::string> sheets, symbolFiles;
+    for (const std::string& folder : spec.sourceFolders) {
+        const auto s = filesWithExtension(folder, ".svg");
+        const auto y = filesWithExtension(folder, ".yaml");
+        sheets.insert(sheets.end(), s.begin(), s.end());
+        symbolFiles.insert(symbolFiles.end(), y.begin(), y.end());
+    }
+    // Parts are rendered in parallel, not sheets: a large backdrop should not hold up a whole sheet.
+    std::vector<std::pair<std::size_t, PartOutline>> tasks;
+    for (std::size_t s = 0; s < sheets.size(); ++s)
+        for (const PartOutline& part : readSheet(sheets[s]).parts) tasks.emplace_back(s, part);
+    const int jobs = std::max(spec.jobs, 1);
+    std::vector<std::map<std::size_t, std::unique_ptr<SheetRenderer>>> opened(jobs);
+    std::vector<Part> rendered(tasks.size());
+    parallelFor(tasks.size(), jobs, [&](std::size_t i, std::size_t worker) {
+        auto& renderer = opened[worker][tasks[i].first];
+        if (!renderer) renderer = std::make_unique<SheetRenderer>(sheets[tasks[i].first]);
+        rendered[i] = renderer->render(tasks[i].second);
+    });
+
+    Sources sources;
+    for (Part& part : rendered) {
+        const auto [it, fresh] = sources.parts.emplace(part.symbol, part);
+        if (!fresh)
+            fail(part.where.file, part.where.line,
+                 "part \"" + part.symbol + "\" is also drawn in " + it->second.where.file);
+    }
+    const Rigs rigs(spec.rigFolder);
+    for (const std::string& file : symbolFiles)
+        for (Movie& movie : readSymbolFile(file, rigs)) {
+            if (sources.parts.count(movie.id))
+                fail(movie.where.file, movie.where.line, "movie \"" + movie.id + "\" has the name of a part");
+            const std::string id = movie.id;
+            const Where where = movie.where;
+            const auto [it, fresh] = sources.movies.emplace(id, std::move(movie));
+            if (!fresh)
+                fail(where.file, where.line, "movie \"" + id + "\" is also made in " + it->second.where.file);
+        }
+    checkLibrary(sources);
+    return sources;
+}
+
+void writeArchive(const Sources& sources, double frameRate, const std::string& zipPath, int maxAtlasSide) {
+    std::vector<const Part*> parts;
+    std::vector<PackItem> items;
+    for (const auto& [name, part] : sources.parts) {
+        parts.push_back(&part);
+        items.push_back({widthOf(part.pixels), heightOf(part.pixels), name});
+    }
+    std::vector<AtlasSize> sizes;
+    std::vector<Placement> placed;
+    try {
+        placed = pack(items, sizes, maxAtlasSide);
+    } catch (const BakeError& e) {
+        fail(zipPath, 0, e.what());
+    }
+
+    std::vector<Surface> atlases;
+    Json atlasList = Json::array();
+    for (std::size_t a = 0; a < sizes.size(); ++a) {
+        atlases.push_back(makeSurface(sizes[a].width, sizes[a].height));
+        atlasList.push_back(
+            {{"file", fmt::format("atlas{}@{}x.png", a, kPixelsPerPoint)}, {"textures", Json::array()}});
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Part& part = *parts[i];
+        const Placement& p = placed[i];
+        blitExtruded(atlases[p.atlas], part.pixels, p.x, p.y, 1);
+        atlasList[p.atlas]["textures"].push_back(
+            {{"symbol", part.symbol},
+             {"rect", Json::array({p.x, p.y, widthOf(part.pixels), heightOf(part.pixels)})},
+             {"origin", Json::array({part.origin[0], part.origin[1]})}});
+    }
+
+    std::vector<std::vector<unsigned char>> pngs;
+    for (const Surface& atlas : atlases) pngs.push_back(encodePng(atlas));
+    const Json movies = moviesJson(sources);
+
+    GChecksum* sum = g_checksum_new(G_CHECKSUM_MD5);
+    const std::string movieText = movies.dump();
+    g_checksum_update(sum, reinterpret_cast<const guchar*>(movieText.data()),
+                      static_cast<gssize>(movieText.size()));
+    const std::string atlasText = atlasList.dump();
+    g_checksum_update(sum, reinterpret_cast<const guchar*>(atlasText.data()),
+                      static_cast<gssize>(atlasText.size()));
+    for (const auto& png : pngs) g_checksum_update(sum, png.data(), static_cast<gssize>(png.size()));
+    const std::string md5 = g_checksum_get_string(sum);
+    g_checksum_free(sum);
+
+    Json library;
+    library["frameRate"] = frameRate;
+    library["md5"] = md5;
+    library["textureFormat"] = "png";
+    library["movies"] = movies;
+    library["textureGroups"] = Json::array({{{"scaleFactor", kPixelsPerPoint}, {"atlases", atlasList}}});
+
+    const fs::path out(zipPath);
+    if (out.has_parent_path()) fs::create_directories(out.parent_path());
+    ZipWriter zip(zipPath);
+    const std::string json = library.dump(1);
+    zip.add("library.json", std::vector<unsigned char>(json.begin(), json.end()), true);
+    zip.add("version", {'2'}, false);
+    for (std::size_t a = 0; a < pngs.size(); ++a)
+        zip.add(atlasList[a]["file"].get<std::string>(), std::move(pngs[a]), false);
+    zip.close();
+}
+
+}  // namespace bw::bake

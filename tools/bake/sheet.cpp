@@ -1,0 +1,150 @@
+#include "bake/sheet.h"
+
+#include "bake/bake_error.h"
+
+#include <librsvg/rsvg.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <regex>
+#include <set>
+
+namespace bw::bake {
+
+namespace {
+
+// Shapes may stray a little outside what librsvg reports as drawn (filters, antialiasing).
+constexpr double kMarginPoints = 2;
+
+std::string attribute(xmlNode* node, const char* name) {
+    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+    if (!value) return {};
+    std::string text(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return text;
+}
+
+Pair parseTranslate(const std::string& file, int line, const std::string& transform) {
+    if (transform.empty()) return {0, 0};
+    static const std::regex translate(
+        R"(\s*translate\(\s*(-?[0-9.]+(?:e-?[0-9]+)?)(?:\s*[, ]\s*(-?[0-9.]+(?:e-?[0-9]+)?))?\s*\)\s*)");
+    std::smatch m;
+    if (!std::regex_match(transform, m, translate))
+        fail(file, line, "a part may only be moved with translate(X Y), not \"" + transform + "\"");
+    return {std::stod(m[1].str()), m[2].matched ? std::stod(m[2].str()) : 0.0};
+}
+
+struct RsvgDeleter {
+    void operator()(RsvgHandle* h) const { g_object_unref(h); }
+};
+
+std::unique_ptr<RsvgHandle, RsvgDeleter> openHandle(const std::string& file) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    if (!handle) {
+        std::string what = error ? error->message : "cannot read";
+        g_clear_error(&error);
+        fail(file, 0, what);
+    }
+    return std::unique_ptr<RsvgHandle, RsvgDeleter>(handle);
+}
+
+}  // namespace
+
+SheetOutline readSheet(const std::string& file) {
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
+        xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+        &xmlFreeDoc);
+    if (!doc) {
+        const xmlError* e = xmlGetLastError();
+        fail(file, e ? e->line : 0, e && e->message ? std::string(e->message).substr(0, 200) : "not XML");
+    }
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (!root || std::string(reinterpret_cast<const char*>(root->name)) != "svg") fail(file, 0, "not an SVG");
+    SheetOutline sheet;
+    sheet.file = file;
+    const std::string viewBox = attribute(root, "viewBox");
+    double vb[4];
+    if (std::sscanf(viewBox.c_str(), "%lf%*[ ,]%lf%*[ ,]%lf%*[ ,]%lf", &vb[0], &vb[1], &vb[2], &vb[3]) != 4 ||
+        vb[2] <= 0 || vb[3] <= 0)
+        fail(file, xmlGetLineNo(root), "the sheet needs a viewBox with a size");
+    sheet.viewOrigin = {vb[0], vb[1]};
+    sheet.size = {vb[2], vb[3]};
+    std::set<std::string> seen;
+    for (xmlNode* n = root->children; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE || std::string(reinterpret_cast<const char*>(n->name)) != "g")
+            continue;
+        const std::string id = attribute(n, "id");
+        if (id.empty()) continue;
+        const int line = static_cast<int>(xmlGetLineNo(n));
+        if (!seen.insert(id).second) fail(file, line, "part \"" + id + "\" appears twice");
+        sheet.parts.push_back({id, parseTranslate(file, line, attribute(n, "transform")), line});
+    }
+    return sheet;
+}
+
+SheetRenderer::SheetRenderer(const std::string& file)
+    : outline_(readSheet(file)), handle_(openHandle(file).release()) {}
+
+SheetRenderer::~SheetRenderer() { g_object_unref(handle_); }
+
+Part SheetRenderer::render(const PartOutline& p) const {
+    const std::string& file = outline_.file;
+    const RsvgRectangle viewport{0, 0, outline_.size[0], outline_.size[1]};
+    const std::string layer = "#" + p.id;
+    RsvgRectangle ink{}, logical{};
+    GError* error = nullptr;
+    if (!rsvg_handle_get_geometry_for_layer(handle_, layer.c_str(), &viewport, &ink, &logical, &error)) {
+        std::string what = error ? error->message : "cannot measure";
+        g_clear_error(&error);
+        fail(file, p.line, "part \"" + p.id + "\": " + what);
+    }
+    if (ink.width <= 0 || ink.height <= 0) fail(file, p.line, "part \"" + p.id + "\" draws nothing");
+    const double k = kPixelsPerPoint;
+    const double left = ink.x - kMarginPoints, top = ink.y - kMarginPoints;
+    Surface full = makeSurface(static_cast<int>(std::ceil((ink.width + 2 * kMarginPoints) * k)),
+                               static_cast<int>(std::ceil((ink.height + 2 * kMarginPoints) * k)));
+    cairo_t* cr = cairo_create(full.get());
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -left, -top);
+    const bool ok = rsvg_handle_render_layer(handle_, cr, layer.c_str(), &viewport, &error);
+    cairo_destroy(cr);
+    if (!ok) {
+        std::string what = error ? error->message : "cannot render";
+        g_clear_error(&error);
+        fail(file, p.line, "part \"" + p.id + "\": " + what);
+    }
+    const Pair joint{(p.joint[0] - outline_.viewOrigin[0] - left) * k,
+                     (p.joint[1] - outline_.viewOrigin[1] - top) * k};
+    PixelRect seen = opaqueBounds(full);
+    if (seen.width == 0) {
+        // Invisible on purpose (a hit box, a button's plate): keep the box of its shapes.
+        const int margin = static_cast<int>(std::lround(kMarginPoints * k));
+        seen = {margin, margin, std::max(1, static_cast<int>(std::lround(ink.width * k))),
+                std::max(1, static_cast<int>(std::lround(ink.height * k)))};
+    }
+    return {p.id, crop(full, seen), {joint[0] - seen.x, joint[1] - seen.y}, {file, p.line}};
+}
+
+Surface renderWholeSheet(const std::string& file, double pixelsPerPoint) {
+    const SheetOutline outline = readSheet(file);
+    auto handle = openHandle(file);
+    Surface out = makeSurface(static_cast<int>(std::lround(outline.size[0] * pixelsPerPoint)),
+                              static_cast<int>(std::lround(outline.size[1] * pixelsPerPoint)));
+    cairo_t* cr = cairo_create(out.get());
+    const RsvgRectangle viewport{0, 0, outline.size[0] * pixelsPerPoint, outline.size[1] * pixelsPerPoint};
+    GError* error = nullptr;
+    const bool ok = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
+    cairo_destroy(cr);
+    if (!ok) {
+        std::string what = error ? error->message : "cannot render";
+        g_clear_error(&error);
+        fail(file, 0, what);
+    }
+    return out;
+}
+
+}  // namespace bw::bake

@@ -1,0 +1,50 @@
+// SVG sheets: every <g id> directly under the root is a part, drawn around its joint (its (0, 0), or the
+// X, Y of a translate(X Y) on the group). Parts are rendered at two pixels a point and trimmed.
+#pragma once
+
+#include "bake/model.h"
+
+#include <string>
+#include <vector>
+
+struct _RsvgHandle;
+
+namespace bw::bake {
+
+struct PartOutline {
+    std::string id;
+    Pair joint{0, 0};  // in sheet points
+    int line = 0;
+};
+
+struct SheetOutline {
+    std::string file;
+    Pair size{0, 0};  // the viewBox's size, points
+    Pair viewOrigin{0, 0};
+    std::vector<PartOutline> parts;
+};
+
+// Reads the sheet's structure; fails on a missing viewBox, a part with another transform than a
+// translate, or a part id that appears twice.
+SheetOutline readSheet(const std::string& file);
+
+// An opened sheet, ready to render its parts. One thread at a time may use it.
+class SheetRenderer {
+public:
+    explicit SheetRenderer(const std::string& file);
+    ~SheetRenderer();
+    SheetRenderer(const SheetRenderer&) = delete;
+    SheetRenderer& operator=(const SheetRenderer&) = delete;
+
+    const SheetOutline& outline() const { return outline_; }
+    Part render(const PartOutline& part) const;
+
+private:
+    SheetOutline outline_;
+    _RsvgHandle* handle_;
+};
+
+// Renders the whole sheet at `pixelsPerPoint`; used for loose pictures.
+Surface renderWholeSheet(const std::string& file, double pixelsPerPoint);
+
+}  // namespace bw::bake

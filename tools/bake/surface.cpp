@@ -1,0 +1,129 @@
+#include "bake/surface.h"
+
+#include "bake/bake_error.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace bw::bake {
+
+Surface makeSurface(int width, int height) {
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1)),
+              SurfaceDeleter{});
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
+        throw BakeError("cannot make a picture of " + std::to_string(width) + "x" + std::to_string(height));
+    return s;
+}
+
+int widthOf(const Surface& s) { return cairo_image_surface_get_width(s.get()); }
+int heightOf(const Surface& s) { return cairo_image_surface_get_height(s.get()); }
+
+namespace {
+std::uint32_t* row(const Surface& s, int y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s.get()) +
+                                            static_cast<std::ptrdiff_t>(y) *
+                                                cairo_image_surface_get_stride(s.get()));
+}
+}  // namespace
+
+PixelRect opaqueBounds(const Surface& s) {
+    cairo_surface_flush(s.get());
+    const int w = widthOf(s), h = heightOf(s);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* p = row(s, y);
+        for (int x = 0; x < w; ++x) {
+            if ((p[x] >> 24) == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+Surface crop(const Surface& s, const PixelRect& r) {
+    Surface out = makeSurface(r.width, r.height);
+    cairo_t* cr = cairo_create(out.get());
+    cairo_set_source_surface(cr, s.get(), -r.x, -r.y);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return out;
+}
+
+void blitExtruded(const Surface& dst, const Surface& src, int x, int y, int extrude) {
+    cairo_surface_flush(src.get());
+    cairo_surface_flush(dst.get());
+    const int w = widthOf(src), h = heightOf(src);
+    const int dw = widthOf(dst), dh = heightOf(dst);
+    for (int sy = -extrude; sy < h + extrude; ++sy) {
+        const int dy = y + sy;
+        if (dy < 0 || dy >= dh) continue;
+        const std::uint32_t* from = row(src, std::clamp(sy, 0, h - 1));
+        std::uint32_t* to = row(dst, dy);
+        for (int sx = -extrude; sx < w + extrude; ++sx) {
+            const int dx = x + sx;
+            if (dx >= 0 && dx < dw) to[dx] = from[std::clamp(sx, 0, w - 1)];
+        }
+    }
+    cairo_surface_mark_dirty(dst.get());
+}
+
+std::vector<unsigned char> encodePng(const Surface& s) {
+    std::vector<unsigned char> bytes;
+    const auto sink = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* out = static_cast<std::vector<unsigned char>*>(closure);
+        out->insert(out->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(s.get(), sink, &bytes) != CAIRO_STATUS_SUCCESS)
+        throw BakeError("cannot encode a PNG");
+    return bytes;
+}
+
+std::vector<unsigned char> encodeJpeg(const Surface& s, int quality) {
+    cairo_surface_flush(s.get());
+    const int w = widthOf(s), h = heightOf(s);
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* p = row(s, y);
+        for (int x = 0; x < w; ++x) {
+            unsigned char* o = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
+            o[0] = static_cast<unsigned char>(p[x] >> 16);
+            o[1] = static_cast<unsigned char>(p[x] >> 8);
+            o[2] = static_cast<unsigned char>(p[x]);
+        }
+    }
+    std::vector<unsigned char> bytes;
+    const auto sink = [](void* closure, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(closure);
+        const auto* b = static_cast<unsigned char*>(data);
+        out->insert(out->end(), b, b + size);
+    };
+    if (!stbi_write_jpg_to_func(sink, &bytes, w, h, 3, rgb.data(), quality))
+        throw BakeError("cannot encode a JPEG");
+    return bytes;
+}
+
+void writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    const std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    const std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) fail(path, 0, "cannot write");
+    }
+    std::filesystem::rename(temp, path);
+}
+
+}  // namespace bw::bake

@@ -1,0 +1,38 @@
+// Owned cairo image surfaces (premultiplied ARGB32) and the few pixel operations the baker needs.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bw::bake {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::shared_ptr<cairo_surface_t>;
+
+// A cleared surface; fails with a BakeError when cairo cannot make it.
+Surface makeSurface(int width, int height);
+int widthOf(const Surface& s);
+int heightOf(const Surface& s);
+
+// The smallest rectangle holding every pixel with any alpha; width 0 when the surface is empty.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+PixelRect opaqueBounds(const Surface& s);
+Surface crop(const Surface& s, const PixelRect& r);
+
+// Draws `src` at (x, y) of `dst` and repeats its outermost rows and columns `extrude` pixels outwards,
+// so that filtering at a picture's edge never samples its neighbour in the atlas.
+void blitExtruded(const Surface& dst, const Surface& src, int x, int y, int extrude);
+
+std::vector<unsigned char> encodePng(const Surface& s);
+// Opaque pictures only: alpha is dropped.
+std::vector<unsigned char> encodeJpeg(const Surface& s, int quality);
+void writeFile(const std::string& path, const std::vector<unsigned char>& bytes);
+
+}  // namespace bw::bake
