@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Starts the real game in a window on a virtual display, waits for the title screen, pokes it with the
+# back key and a click, closes the window and expects a clean exit.
+# Usage: window.sh GAME
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+SDL_AUDIODRIVER=dummy "$game" --windowed 1024x640 --save-dir "$work/save" >"$work/game.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Brasswick$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
+# Start-up waits 2.2 s before the title; its buttons come 2.3 s later.
+sleep 6
+kill -0 $pid || { echo "the game ended early"; cat "$work/game.log"; exit 1; }
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" Escape
+sleep 0.5
+xdotool key --window "$window" Escape
+xdotool mousemove --window "$window" 900 60 click 1
+sleep 0.5
+kill -0 $pid || { echo "the game ended after a touch"; cat "$work/game.log"; exit 1; }
+xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
+for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $pid 2>/dev/null; then
+    echo "the game did not close"
+    kill $pid
+    exit 1
+fi
+wait $pid
+status=$?
+[ -s "$work/save/brasswick_save1false.json" ] || { echo "no save was written"; exit 1; }
+echo "window test: exit status $status"
+exit $status
