@@ -71,7 +71,7 @@ public:
     void SwitchWindow(const std::string& oldWin, const std::string& newWin, int intparam = -1);
     void tryShowNewsWindow();
     void showLoading(double ratio = 0) { loading_->showLoading(ratio); }
-    LoadingOverlay& loadingOverlay() { return *loading_; }
+    bool loadingShown() const { return loading_ && loading_->parent(); }
     Screens& screens() { return screens_; }
     // The screen container: the first child; every screen goes in it, overlays above it on Game.
     Container& screenLayer() { return *screenLayer_; }

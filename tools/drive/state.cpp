@@ -36,7 +36,7 @@ json gameState(Main& main, long frame) {
         {"language", Game::inst->language},
         {"sound", Game::SOUND},
         {"music", Game::MUSIC},
-        {"loading", Game::inst->loadingOverlay().parent() != nullptr},
+        {"loading", Game::inst->loadingShown()},
         {"exitAsked", main.exitRequested()},
     };
     return state;
