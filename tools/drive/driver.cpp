@@ -173,6 +173,13 @@ json Driver::run(const std::string& line) {
         }
         return {{"ok", true}, {"x", p.x}, {"y", p.y}};
     }
+    if (cmd == "seen" || cmd == "unseen") {
+        need(1);
+        std::string target = restAfter(line, 1);
+        bool shown = findVisible(stage, target) != nullptr;
+        if (shown == (cmd == "seen")) return {{"ok", true}};
+        return {{"ok", false}, {"error", fmt::format("\"{}\" is {}", target, shown ? "shown" : "not shown")}};
+    }
     if (cmd == "back") {
         d.main->handleKeys(Main::kBackKey);
         return {{"ok", true}};
