@@ -41,10 +41,12 @@ int main(int argc, char** argv) {
 
     std::string symbol, sheetOut;
     double sheetScale = 1;
+    int every = 1;
     CLI::App* sheet = app.add_subcommand("sheet", "draw a contact sheet of one symbol");
     sheet->add_option("--source", spec.sourceFolders)->required();
     sheet->add_option("--rigs", spec.rigFolder)->required();
     sheet->add_option("--scale", sheetScale, "pixels per point");
+    sheet->add_option("--every", every, "draw only each n-th frame, and the labelled ones");
     sheet->add_option("symbol", symbol)->required();
     sheet->add_option("out", sheetOut)->required();
 
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
         } else if (*fonts) {
             bakeFonts(fontConfig, fontFace, fontOut);
         } else if (*sheet) {
-            writeFile(sheetOut, encodePng(drawContactSheet(readSources(spec), symbol, sheetScale)));
+            writeFile(sheetOut, encodePng(drawContactSheet(readSources(spec), symbol, sheetScale, every)));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brasswick-bake: %s\n", e.what());
