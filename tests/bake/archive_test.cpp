@@ -16,11 +16,11 @@ namespace fs = std::filesystem;
 class FixtureArchive : public ::testing::Test {
 protected:
     static Sources read() {
-        LibrarySpec spec;
-        spec.sourceFolders = {std::string(BAKE_FIXTURE_DIR) + "/lib"};
-        spec.rigFolder = std::string(BAKE_FIXTURE_DIR) + "/rigs";
-        spec.jobs = 2;
-        return readSources(spec);
+        LibrarySpec plan;
+        plan.sourceFolders = {std::string(BAKE_FIXTURE_DIR) + "/lib"};
+        plan.rigFolder = std::string(BAKE_FIXTURE_DIR) + "/rigs";
+        plan.jobs = 2;
+        return readSources(plan);
     }
     std::string zipPath(const std::string& name) const {
         const fs::path dir = fs::temp_directory_path() / "bake_tests";
@@ -71,6 +71,9 @@ TEST_F(FixtureArchive, RoundTripsThroughItsJson) {
     EXPECT_NEAR(second["skew"][0].get<double>(), 1.5708, 1e-4);
     EXPECT_NEAR(second["skew"][1].get<double>(), 1.5708, 1e-4);
     EXPECT_EQ((*body)["keyframes"][0]["ease"], 1);
+    // The game places a shown picture by the keyframe's pivot alone: it must be the part's joint, in points.
+    EXPECT_NEAR(second["pivot"][0].get<double>(), (*square)["origin"][0].get<double>() / 2, 1e-9);
+    EXPECT_NEAR(second["pivot"][1].get<double>(), (*square)["origin"][1].get<double>() / 2, 1e-9);
     const auto* empty = findLayer(*walker, "empty");
     ASSERT_NE(empty, nullptr);
     EXPECT_FALSE((*empty)["keyframes"][0].contains("ref"));

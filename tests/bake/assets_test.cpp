@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,52 @@ TEST(BakedAssets, PopupHasItsButtonsAndIcons) {
     const auto* iconMovie = findMovie(menu, icon[0]["ref"]);
     ASSERT_NE(iconMovie, nullptr);
     EXPECT_EQ((*iconMovie)["layers"][0]["keyframes"].size(), 4u);
+}
+
+// The children, frames and labels that the screens ask of the title and menu libraries.
+TEST(BakedAssets, ScreensFindTheirChildrenAndLabels) {
+    const nlohmann::json menu = checkArchive((assets() / "menuAssets.zip").string());
+    const nlohmann::json cover = checkArchive((assets() / "coverTextures/coverAssets.zip").string());
+    const struct {
+        const nlohmann::json& library;
+        const char* movie;
+        std::vector<std::string> layers;
+    } wanted[] = {
+        {menu, "options_mc", {"close_bt", "menu_bt", "music_bt", "sounds_bt"}},
+        {menu, "options_music", {"bt", "icon", "icon_off"}},
+        {menu, "options_sounds", {"bt", "icon", "icon_off"}},
+        {cover, "about_window_mc", {"close_bt"}},
+    };
+    for (const auto& w : wanted)
+        for (const std::string& layer : w.layers)
+            EXPECT_FALSE(keyframes(w.library, w.movie, layer).empty()) << w.movie << " lacks " << layer;
+    for (const char* symbol :
+         {"back_to_saloon_mc", "main_menu_mc", "statistic_bt_record", "achiv_bt_record", "menu_bt_mc",
+          "shop_coin_mc", "shop_gem_mc", "shop_ring_mc", "close_tutorial_bt_mc"})
+        EXPECT_NE(findMovie(menu, symbol), nullptr) << symbol;
+    for (const char* symbol : {"maine_animation_mc", "language_mc", "facebook_bt_mc", "about_bt_mc",
+                               "menu_bt_mc", "about_window_bt_mc", "close_tutorial_bt_mc"})
+        EXPECT_NE(findMovie(cover, symbol), nullptr) << symbol;
+
+    const auto labels = [](const nlohmann::json* movie) {
+        std::vector<std::pair<int, std::string>> found;
+        if (movie)
+            for (const auto& layer : (*movie)["layers"])
+                for (const auto& k : layer["keyframes"])
+                    if (k.contains("label")) found.emplace_back(k["index"], k["label"]);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    std::vector<std::string> flags;
+    for (const auto& [frame, label] : labels(findMovie(cover, "language_mc"))) flags.push_back(label);
+    EXPECT_EQ(flags, (std::vector<std::string>{"en", "uk", "ru", "fr", "de", "es", "it", "nl", "pt", "pl",
+                                               "th", "id", "cn"}));
+    const auto title = labels(findMovie(cover, "maine_animation_mc"));
+    ASSERT_EQ(title.size(), 3u);
+    EXPECT_EQ(title[0].second, "start");
+    EXPECT_EQ(title[1].second, "begin");
+    EXPECT_EQ(title[2].second, "end");
+    EXPECT_LT(title[1].first, title[2].first);
 }
 
 TEST(BakedAssets, LoadingPicturesHaveTheirSizesInPoints) {

@@ -98,11 +98,11 @@ TEST_P(RigErrors, NameTheFileAndLine) {
     write(root / "rigs" / "button.yaml", kButtonRig);
     write(root / "lib" / c.file, c.text);
 
-    LibrarySpec spec;
-    spec.sourceFolders = {(root / "lib").string()};
-    spec.rigFolder = (root / "rigs").string();
+    LibrarySpec plan;
+    plan.sourceFolders = {(root / "lib").string()};
+    plan.rigFolder = (root / "rigs").string();
     try {
-        readSources(spec);
+        readSources(plan);
         FAIL() << "the bake went through";
     } catch (const BakeError& e) {
         const std::string what = e.what();

@@ -117,18 +117,27 @@ struct Painter {
 
 }  // namespace
 
-Surface drawContactSheet(const Sources& sources, const std::string& symbol, double scale) {
+Surface drawContactSheet(const Sources& sources, const std::string& symbol, double scale, int every) {
     const bool isPart = sources.parts.count(symbol) > 0;
     const auto movie = sources.movies.find(symbol);
     if (!isPart && movie == sources.movies.end()) throw BakeError("no part or movie \"" + symbol + "\"");
-    const int frames = isPart ? 1 : std::min(std::max(movie->second.frameCount(), 1), kMaxFrames);
+    const int total = isPart ? 1 : std::max(movie->second.frameCount(), 1);
+    std::vector<int> shown;
+    for (int f = 0; f < total && static_cast<int>(shown.size()) < kMaxFrames; ++f) {
+        bool labelled = false;
+        if (!isPart)
+            for (const Layer& l : movie->second.layers)
+                for (const Keyframe& k : l.keyframes) labelled = labelled || (k.label && k.index == f);
+        if (f % std::max(every, 1) == 0 || labelled || f == total - 1) shown.push_back(f);
+    }
+    const int frames = static_cast<int>(shown.size());
 
     // Measure every frame to learn the common cell size.
     Painter measure{sources, Pass::Measure};
     {
         Surface scratch = makeSurface(1, 1);
         cairo_t* cr = cairo_create(scratch.get());
-        for (int f = 0; f < frames; ++f) measure.symbol(cr, symbol, f, false, 0);
+        for (int f : shown) measure.symbol(cr, symbol, f, false, 0);
         cairo_destroy(cr);
     }
     const double x0 = measure.x0, y0 = measure.y0, x1 = measure.x1, y1 = measure.y1;
@@ -143,11 +152,12 @@ Surface drawContactSheet(const Sources& sources, const std::string& symbol, doub
     cairo_set_source_rgb(cr, 0.93, 0.91, 0.86);
     cairo_paint(cr);
     cairo_scale(cr, scale, scale);
-    for (int f = 0; f < frames; ++f) {
-        const double cx = (f % perRow) * cellW, cy = (f / perRow) * (cellH + kCaption);
+    for (int cell = 0; cell < frames; ++cell) {
+        const int f = shown[cell];
+        const double cx = (cell % perRow) * cellW, cy = (cell / perRow) * (cellH + kCaption);
         cairo_save(cr);
         cairo_rectangle(cr, cx + 1, cy + 1, cellW - 2, cellH - 2);
-        cairo_set_source_rgb(cr, (f % 2) ? 0.80 : 0.84, 0.82, 0.78);
+        cairo_set_source_rgb(cr, (cell % 2) ? 0.80 : 0.84, 0.82, 0.78);
         cairo_fill(cr);
         cairo_translate(cr, cx + kCellPadding - x0, cy + kCellPadding - y0);
         picture.symbol(cr, symbol, f, false, 0);

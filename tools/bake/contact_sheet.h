@@ -8,7 +8,8 @@
 
 namespace bw::bake {
 
-// `scale` is pixels per point of the sheet. Fails when the library has no such symbol.
-Surface drawContactSheet(const Sources& sources, const std::string& symbol, double scale);
+// `scale` is pixels per point of the sheet; `every` draws only each n-th frame (and the labelled ones).
+// Fails when the library has no such symbol.
+Surface drawContactSheet(const Sources& sources, const std::string& symbol, double scale, int every = 1);
 
 }  // namespace bw::bake

@@ -62,7 +62,14 @@ void parallelFor(std::size_t count, int jobs, Work work) {
 
 Json pairJson(const Pair& p) { return Json::array({p[0], p[1]}); }
 
-Json keyframeJson(const Keyframe& k) {
+// The archive's pivot is the point of the shown picture that sits at "loc"; the runtime places a picture by
+// it alone, so a part's joint is written into it.
+Json keyframeJson(const Keyframe& k, const Sources& sources) {
+    Pair pivot = k.pivot;
+    if (k.ref)
+        if (const auto part = sources.parts.find(*k.ref); part != sources.parts.end())
+            pivot = {pivot[0] + part->second.origin[0] / kPixelsPerPoint,
+                     pivot[1] + part->second.origin[1] / kPixelsPerPoint};
     Json j;
     j["index"] = k.index;
     j["duration"] = k.duration;
@@ -70,7 +77,7 @@ Json keyframeJson(const Keyframe& k) {
     j["loc"] = pairJson(k.loc);
     j["scale"] = pairJson(k.scale);
     j["skew"] = pairJson(k.skew);
-    j["pivot"] = pairJson(k.pivot);
+    j["pivot"] = pairJson(pivot);
     j["alpha"] = k.alpha;
     j["visible"] = k.visible;
     j["ease"] = k.ease;
@@ -88,7 +95,7 @@ Json moviesJson(const Sources& sources) {
             l["name"] = layer.name;
             if (layer.flipbook) l["flipbook"] = true;
             l["keyframes"] = Json::array();
-            for (const Keyframe& k : layer.keyframes) l["keyframes"].push_back(keyframeJson(k));
+            for (const Keyframe& k : layer.keyframes) l["keyframes"].push_back(keyframeJson(k, sources));
             layers.push_back(std::move(l));
         }
         movies.push_back({{"id", id}, {"layers", std::move(layers)}});
@@ -139,9 +146,9 @@ int Movie::frameCount() const {
     return n;
 }
 
-Sources readSources(const LibrarySpec& spec) {
+Sources readSources(const LibrarySpec& plan) {
     std::vector<std::string> sheets, symbolFiles;
-    for (const std::string& folder : spec.sourceFolders) {
+    for (const std::string& folder : plan.sourceFolders) {
         const auto s = filesWithExtension(folder, ".svg");
         const auto y = filesWithExtension(folder, ".yaml");
         sheets.insert(sheets.end(), s.begin(), s.end());
@@ -151,7 +158,7 @@ Sources readSources(const LibrarySpec& spec) {
     std::vector<std::pair<std::size_t, PartOutline>> tasks;
     for (std::size_t s = 0; s < sheets.size(); ++s)
         for (const PartOutline& part : readSheet(sheets[s]).parts) tasks.emplace_back(s, part);
-    const int jobs = std::max(spec.jobs, 1);
+    const int jobs = std::max(plan.jobs, 1);
     std::vector<std::map<std::size_t, std::unique_ptr<SheetRenderer>>> opened(jobs);
     std::vector<Part> rendered(tasks.size());
     parallelFor(tasks.size(), jobs, [&](std::size_t i, std::size_t worker) {
@@ -167,7 +174,7 @@ Sources readSources(const LibrarySpec& spec) {
             fail(part.where.file, part.where.line,
                  "part \"" + part.symbol + "\" is also drawn in " + it->second.where.file);
     }
-    const Rigs rigs(spec.rigFolder);
+    const Rigs rigs(plan.rigFolder);
     for (const std::string& file : symbolFiles)
         for (Movie& movie : readSymbolFile(file, rigs)) {
             if (sources.parts.count(movie.id))

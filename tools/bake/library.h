@@ -17,7 +17,7 @@ struct LibrarySpec {
 };
 
 // Reads and renders everything below the source folders, sheets in parallel, and checks it whole.
-Sources readSources(const LibrarySpec& spec);
+Sources readSources(const LibrarySpec& plan);
 
 // Packs the parts into atlases and writes the archive; `maxAtlasSide` is lowered only by tests.
 void writeArchive(const Sources& sources, double frameRate, const std::string& zipPath,

@@ -17,13 +17,13 @@ int main(int argc, char** argv) {
     CLI::App app{"Bakes Brasswick's art into its assets"};
     app.require_subcommand(1);
 
-    LibrarySpec spec;
+    LibrarySpec plan;
     std::string zipPath;
     CLI::App* library = app.add_subcommand("library", "bake one animation library into a zip archive");
-    library->add_option("--source", spec.sourceFolders, "a folder of sheets and symbol files (repeatable)");
-    library->add_option("--rigs", spec.rigFolder, "the folder of shared rigs")->required();
-    library->add_option("--frame-rate", spec.frameRate, "frames per second of every movie")->required();
-    library->add_option("--jobs", spec.jobs, "threads that render sheets");
+    library->add_option("--source", plan.sourceFolders, "a folder of sheets and symbol files (repeatable)");
+    library->add_option("--rigs", plan.rigFolder, "the folder of shared rigs")->required();
+    library->add_option("--frame-rate", plan.frameRate, "frames per second of every movie")->required();
+    library->add_option("--jobs", plan.jobs, "threads that render sheets");
     library->add_option("--out", zipPath, "the archive to write")->required();
 
     std::string sheetFile, pictureOut;
@@ -41,10 +41,12 @@ int main(int argc, char** argv) {
 
     std::string symbol, sheetOut;
     double sheetScale = 1;
+    int every = 1;
     CLI::App* sheet = app.add_subcommand("sheet", "draw a contact sheet of one symbol");
-    sheet->add_option("--source", spec.sourceFolders)->required();
-    sheet->add_option("--rigs", spec.rigFolder)->required();
+    sheet->add_option("--source", plan.sourceFolders)->required();
+    sheet->add_option("--rigs", plan.rigFolder)->required();
     sheet->add_option("--scale", sheetScale, "pixels per point");
+    sheet->add_option("--every", every, "draw only each n-th frame, and the labelled ones");
     sheet->add_option("symbol", symbol)->required();
     sheet->add_option("out", sheetOut)->required();
 
@@ -52,13 +54,13 @@ int main(int argc, char** argv) {
     xmlInitParser();
     try {
         if (*library) {
-            writeArchive(readSources(spec), spec.frameRate, zipPath);
+            writeArchive(readSources(plan), plan.frameRate, zipPath);
         } else if (*picture) {
             bakePicture(sheetFile, pictureOut, density);
         } else if (*fonts) {
             bakeFonts(fontConfig, fontFace, fontOut);
         } else if (*sheet) {
-            writeFile(sheetOut, encodePng(drawContactSheet(readSources(spec), symbol, sheetScale)));
+            writeFile(sheetOut, encodePng(drawContactSheet(readSources(plan), symbol, sheetScale, every)));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brasswick-bake: %s\n", e.what());
