@@ -205,7 +205,7 @@ void Cover::showAbout() {
         window->addChild(t);
     };
     text("game by:", -215, 30);
-    if (TexturePtr logo = Game::assets().getTexture("studio_logo")) {
+    if (TexturePtr logo = Game::assets().getTexture("velloria")) {
         auto image = std::make_shared<Image>(logo);
         image->name = "velloria";
         image->x = -image->width() / 2;
