@@ -204,7 +204,7 @@ void Cover::showAbout() {
         t->setAutoScale(true);
         window->addChild(t);
     };
-    text("game by:", -215, 30);
+    text("game by:", -200, 30);
     if (TexturePtr logo = Game::assets().getTexture("velloria")) {
         auto image = std::make_shared<Image>(logo);
         image->name = "velloria";
