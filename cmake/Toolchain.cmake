@@ -19,6 +19,9 @@ if(BRASSWICK_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # Every program of the sanitizer build carries the list of leaks that belong to system libraries.
+    add_library(bw_lsan_suppressions OBJECT "${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp")
+    link_libraries(bw_lsan_suppressions)
 endif()
 
 find_program(CCACHE ccache)

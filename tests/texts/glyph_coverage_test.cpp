@@ -12,10 +12,6 @@
 
 #include "texts/languages.h"
 
-// Fontconfig drops a piece of its parsed configuration on every first match; that is its own leak,
-// not this test's, and the leak checker of sanitized builds is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-
 namespace bw {
 namespace {
 
