@@ -45,13 +45,16 @@ int runDesktop(const GameOptions& options) {
         host::SdlWindow window("Brasswick", options.width, options.height, !options.windowed, false);
         int dw = 0, dh = 0;
         window.drawableSize(dw, dh);
-        host::DesktopApp app(options.kind, dw, dh, options.verbose, [&](bool on) {
+        // A screen outside the shapes the game supports is letterboxed to the nearest one it does.
+        host::Letterbox screen = host::letterbox(dw, dh, double(dw) / dh);
+        host::DesktopApp app(options.kind, screen.width, screen.height, options.verbose, [&](bool on) {
             if (!options.windowed) window.setFullScreen(on);
         });
         host::GlGpu gpu;
         host::PangoGlyphs glyphs(assets + "/fonts/rustler.ttf");
         auto audio = host::openAudio([] { return double(SDL_GetTicks64()); });
-        host::FileStore store(options.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(options.saveDir));
+        host::FileStore store(options.saveDir.empty() ? host::defaultSaveFolder()
+                                                      : std::filesystem::path(options.saveDir));
         host::SystemClock wall;
         Clocks clocks;
         clocks.random.reseed(std::uint64_t(wall.nowMs()));
@@ -81,6 +84,12 @@ int runDesktop(const GameOptions& options) {
             auto now = Clock::now();
             pending += std::chrono::duration<double>(now - last).count();
             last = now;
+            if (!main.frameworkRunning()) {
+                // Deactivated: nothing advances and nothing is drawn, at next to no cost.
+                pending = 0;
+                SDL_Delay(50);
+                continue;
+            }
             int steps = 0;
             while (pending >= Main::kStep && steps < kMaxCatchUp) {
                 main.step();
@@ -88,10 +97,6 @@ int runDesktop(const GameOptions& options) {
                 ++steps;
             }
             if (steps == kMaxCatchUp) pending = 0;
-            if (!main.frameworkRunning()) {
-                SDL_Delay(50);  // deactivated: nothing to draw, next to no work
-                continue;
-            }
             gpu.setViewport(box.x, box.y, box.width, box.height, dw, dh);
             main.render(painter, dw, dh);
             window.swap();

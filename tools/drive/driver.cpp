@@ -32,7 +32,7 @@ struct Driver::Impl {
         : options(o),
           assets(findAssetFolder()),
           window("Brasswick", o.width, o.height, false, true),
-          app(parseKind(o.platform), o.width, o.height, o.locale),
+          app(parseKind(o.platform), screenSize(o).width, screenSize(o).height, o.locale),
           glyphs(assets + "/fonts/rustler.ttf"),
           audio([this] { return clocks.timers.nowMs(); }),
           store(o.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(o.saveDir)),
@@ -43,6 +43,11 @@ struct Driver::Impl {
         main = std::make_unique<Main>(Platform{app, gpu, glyphs, audio, store, wall, assets}, clocks);
         registerScreens(main->game());
         painter = std::make_unique<Painter>(gpu, main->textContext());
+    }
+
+    // As the desktop host does: a shape outside the supported range is letterboxed.
+    static host::Letterbox screenSize(const DriveOptions& o) {
+        return host::letterbox(o.width, o.height, double(o.width) / o.height);
     }
 
     static platform::Kind parseKind(const std::string& s) {
