@@ -13,7 +13,7 @@ std::string findAssetFolder() {
         base = path;
         SDL_free(path);
     }
-    for (fs::path candidate : {fs::path(base) / "assets", fs::path(base) / "../share/brasswick/assets"}) {
+    for (const fs::path& candidate : {fs::path(base) / "assets", fs::path(base) / "../share/brasswick/assets"}) {
         std::error_code ec;
         if (fs::exists(candidate / "gameAssets.zip", ec)) return fs::weakly_canonical(candidate, ec).string();
     }

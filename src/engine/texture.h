@@ -37,7 +37,7 @@ public:
     Texture(std::shared_ptr<GpuPicture> picture, Rect pixels, float scale)
         : picture_(std::move(picture)), pixels_(pixels), scale_(scale) {}
     // A whole picture.
-    Texture(std::shared_ptr<GpuPicture> picture, float scale)
+    Texture(const std::shared_ptr<GpuPicture>& picture, float scale)
         : Texture(picture, Rect{0, 0, float(picture->width()), float(picture->height())}, scale) {}
 
     float width() const { return pixels_.width / scale_; }

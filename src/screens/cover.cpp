@@ -149,9 +149,10 @@ void Cover::showLanguages() {
         auto flag = Game::_covermovieCreator->createMovie("language_mc");
         flag->goTo(kLanguages[i]).stop();
         flag->name = kLanguages[i];
-        int column = i % 5 + (i >= 10 ? 1 : 0);  // the short last row is centred
-        flag->x = W / 2 - 275 + 110.f * column;
-        flag->y = H / 2 - 165 + 110.f * float(i / 5) + 20;
+        int row = i / 5;
+        int column = i % 5 + (row == 2 ? 1 : 0);  // the short last row is centred
+        flag->x = W / 2 - 275 + 110.f * float(column);
+        flag->y = H / 2 - 165 + 110.f * float(row) + 20;
         flag->touchGroup = true;
         std::string code = kLanguages[i];
         bindButton(flag, [this, code] { pickLanguage(code); }, PressedLook::None);

@@ -9,7 +9,9 @@
 
 #include "driver.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int drive(int argc, char** argv) {
     bw::drive::DriveOptions o;
     std::string size = "1137x640", script;
     CLI::App cli{"Plays Brasswick from a script on simulated time."};
@@ -64,4 +66,15 @@ int main(int argc, char** argv) {
     }
     SDL_Quit();
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return drive(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brasswick-drive: %s\n", e.what());
+        return 1;
+    }
 }
