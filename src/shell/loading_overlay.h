@@ -31,8 +31,8 @@ private:
 
     Container& host_;
     Tweener& clock_;
-    std::function<void(const std::string&)> debug_;
     Random& random_;
+    std::function<void(const std::string&)> debug_;
     bool animatingLoading_ = false;
     int wasLChi_ = 2;
     static constexpr int yLChi = 125;
