@@ -13,6 +13,8 @@
 #include "host/desktop_app.h"
 #include "host/file_store.h"
 #include "host/gl_gpu.h"
+#include "host/http_client.h"
+#include "host/plugins/stand_ins.h"
 #include "host/input.h"
 #include "host/pango_glyphs.h"
 #include "host/sdl_window.h"
@@ -53,12 +55,17 @@ int runDesktop(const GameOptions& options) {
         host::GlGpu gpu;
         host::PangoGlyphs glyphs(assets + "/fonts/rustler.ttf");
         auto audio = host::openAudio([] { return double(SDL_GetTicks64()); });
-        host::FileStore store(options.saveDir.empty() ? host::defaultSaveFolder()
-                                                      : std::filesystem::path(options.saveDir));
+        std::filesystem::path saveFolder =
+            options.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(options.saveDir);
+        host::FileStore store(saveFolder);
         host::SystemClock wall;
         Clocks clocks;
         clocks.random.reseed(std::uint64_t(wall.nowMs()));
-        Main main(Platform{app, gpu, glyphs, *audio, store, wall, assets}, clocks);
+        host::HttpClient http;
+        host::StandIns standIns(options.kind, clocks.timers, [&app](const std::string& l) { app.debugLine(l); }, saveFolder);
+        Main main(Platform{app, gpu, glyphs, *audio, store, wall, assets, standIns.plugins(http)}, clocks);
+        standIns.attach(main.stage());
+        http.attach(clocks.timers);
         registerScreens(main.game());
 
         host::Input input(

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/glyphs.h"
 #include "platform/gpu.h"
+#include "platform/plugins.h"
 #include "platform/store.h"
 #include "utils/random.h"
 
@@ -26,6 +27,7 @@ struct Platform {
     platform::Store& store;
     platform::WallClock& wall;
     std::string assetsDir;  // the folder that holds "assets"'s contents
+    platform::Plugins plugins;
 };
 
 // The three clocks of the game and its one random source. A step moves them all by one display frame.

@@ -5,6 +5,7 @@
 #include "chimebox/sound_manager.h"
 #include "services/mobile_ads.h"
 #include "movie/library_loader.h"
+#include "shell/button.h"
 #include "shell/fatal_error.h"
 #include "shell/main.h"
 #include "shell/popup.h"
@@ -59,14 +60,24 @@ void Game::start(AssetManager& assets) {
     assets_ = &assets;
     Platform& p = main_.platform();
     services_ = std::make_unique<MobileAdsAndInapps>(
-        MobileAdsAndInapps::Hooks{
+        ServicesHooks{
             .debug = [this](const std::string& line) { debug(line); },
             .continuation = [this](const std::string& name) { screens_.runContinuation(name); },
             .rewardComplete = [this](const std::string& result) { rewardComplete(result); },
             .showError = [this](const std::string& text) { showError(text); },
             .writeSO = [this] { writeSO(); },
+            .handleSounds = [](bool mute) { if (_sound) _sound->handleSounds(mute); },
+            .switchModes = [this] { main_.switchModes(); },
+            .tutorial = []() -> Tutorial& { return _data->tutorial; },
+            .text = [](const std::string& key) { return GetString(key); },
+            .root = [this]() -> Container& { return *this; },
+            .layout = [this] { return StageLayout{float(GAME_WIDTH), float(GAME_HEIGHT), float(main_.mX), float(main_.iphoneX)}; },
+            .texture = [this](const std::string& name) { return assets_->getTexture(name); },
+            .bindButton = [](const std::shared_ptr<DisplayObject>& b, std::function<void()> fn) { bindButton(b, std::move(fn), PressedLook::Glow); },
+            .openUrl = [this](const std::string& url) { main_.platform().app.openUrl(url); },
+            .gpu = [this]() -> platform::Gpu& { return main_.platform().gpu; },
         },
-        p.app.kind());
+        p.plugins, p.app.kind(), ConfigAdverts::fromSettings(p.app.kind()));
     Clocks& c = main_.clocks();
     loading_ = std::make_shared<LoadingOverlay>(
         *this, assets, c.frameTweens, c.random, [this](const std::string& line) { debug(line); }, main_.mX,
@@ -165,9 +176,15 @@ bool Game::doCloseHomeAds() {
     }
 }
 
+// The game-services client, or a failure where there is none (iOS).
+static PlatformServicesGoogleGames& gameServices(MobileAdsAndInapps& services) {
+    if (!services.platformServices()) throw std::runtime_error("no game-services client on this platform");
+    return *services.platformServices();
+}
+
 void Game::showAchivements() {
     try {
-        services_->gameServices().showAchievements();
+        gameServices(*services_).showAchievements();
     } catch (const std::exception& e) {
         debug(std::string("showAchivements error: ") + e.what());
     }
@@ -180,13 +197,13 @@ void Game::getAchivement(const std::string& what) {
         {"boss3", "ach9_id"}, {"boss6", "ach10_id"}, {"boss0", "ach11_id"}};
     auto it = kAchievements.find(what);
     if (it == kAchievements.end()) return;
-    services_->gameServices().unlockAchievement(it->second);
+    if (PlatformServicesGoogleGames* client = services_->platformServices()) client->unlockAchievement(it->second);
     trackEvent("Boss", "defeated", what);
 }
 
 void Game::submitScore(const std::string& what, int score) {
     try {
-        services_->gameServices().submitScore(what, score);
+        gameServices(*services_).submitScore(what, score);
     } catch (const std::exception& e) {
         debug(std::string("submitScore error: ") + e.what());
     }
@@ -194,13 +211,15 @@ void Game::submitScore(const std::string& what, int score) {
 
 void Game::showLeaderboard(const std::string& what) {
     try {
-        services_->gameServices().showLeaderboard(what);
+        gameServices(*services_).showLeaderboard(what);
     } catch (const std::exception& e) {
         debug(std::string("showLeaderboard error: ") + e.what());
     }
 }
 
-void Game::loginInServices() { services_->gameServices().signIn(); }
+void Game::loginInServices() {
+    if (PlatformServicesGoogleGames* client = services_->platformServices()) client->signIn();
+}
 
 void Game::rewardComplete(const std::string& whatResult) {
     debug("rewardComplete => " + whatResult);

@@ -31,7 +31,7 @@ void Game::loadSO(const std::optional<nlohmann::json>& data) {
     loadLang();
     if (outcome.saveDue) writeSO();
     try {
-        services_->SOLoaded(_data->tutorial);
+        services_->SOLoaded();
     } catch (const std::exception&) {
     }
 }

@@ -16,9 +16,12 @@
 #include "host/audio/silent_audio.h"
 #include "host/file_store.h"
 #include "host/gl_gpu.h"
+#include "host/http_client.h"
+#include "host/plugins/stand_ins.h"
 #include "host/pango_glyphs.h"
 #include "host/sdl_window.h"
 #include "png_file.h"
+#include "service_command.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "state.h"
@@ -36,11 +39,16 @@ struct Driver::Impl {
           glyphs(assets + "/fonts/rustler.ttf"),
           audio([this] { return clocks.timers.nowMs(); }),
           store(o.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(o.saveDir)),
-          wall(o.nowMs) {
+          wall(o.nowMs),
+          standIns(parseKind(o.platform), clocks.timers, [this](const std::string& l) { app.debugLine(l); },
+                   o.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(o.saveDir)) {
         if (assets.empty()) throw std::runtime_error("the assets folder is missing beside the driver");
         app.verbose = o.verbose;
         clocks.random.reseed(o.seed);
-        main = std::make_unique<Main>(Platform{app, gpu, glyphs, audio, store, wall, assets}, clocks);
+        main = std::make_unique<Main>(Platform{app, gpu, glyphs, audio, store, wall, assets, standIns.plugins(http, o.feed)},
+                                      clocks);
+        standIns.attach(main->stage());
+        http.attach(clocks.timers);
         registerScreens(main->game());
         painter = std::make_unique<Painter>(gpu, main->textContext());
     }
@@ -80,6 +88,9 @@ struct Driver::Impl {
     host::SilentAudio audio;
     host::FileStore store;
     SimulatedClock wall;
+    host::HttpClient http;
+    host::StandIns standIns;
+    ServiceReport serviceReport{standIns};
     std::unique_ptr<Main> main;
     std::unique_ptr<Painter> painter;
     long frame = 0;
@@ -219,6 +230,7 @@ json Driver::run(const std::string& line) {
         if (!error.empty()) return {{"ok", false}, {"error", error}};
         return {{"ok", true}, {"file", w[1]}, {"width", width}, {"height", height}};
     }
+    if (cmd == "service") return serviceCommand(d.standIns, w);
     if (cmd == "monkey") {
         need(1);
         monkey(*d.main, d.clocks.random, long(number(1)), [&] { d.step(); });

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "data/record_json.h"
+#include "service_command.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "utils/random.h"
@@ -38,6 +39,7 @@ json gameState(Main& main, long frame) {
         {"music", Game::MUSIC},
         {"loading", Game::inst->loadingShown()},
         {"exitAsked", main.exitRequested()},
+        {"services", servicesState()},
     };
     return state;
 }

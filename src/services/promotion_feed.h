@@ -1,0 +1,59 @@
+// The promotion feed is outside input: its reply, its pictures and its store links are checked here
+// before anything of theirs is loaded, shown or opened. Limits are bytes and pixels.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+
+namespace bw {
+
+struct FeedSlot {
+    std::string slotid;
+    std::string adurl;
+    std::string imgurl;
+};
+
+// A chosen slot: its store link as the feed gave it.
+struct HomeAd {
+    std::string url;
+};
+
+namespace feed {
+
+inline constexpr std::size_t kMaxReplyBytes = 256 * 1024;
+inline constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
+inline constexpr int kMaxPictureSide = 2048;
+inline constexpr int kConnectTimeoutMs = 5000;
+inline constexpr int kReplyTimeoutMs = 10000;
+inline constexpr int kPictureTimeoutMs = 20000;
+
+// The feed's address on that server, or empty when no server is set (the game then contacts nobody).
+// A server without a scheme is spoken to over https.
+std::string address(const std::string& host, platform::Kind kind);
+
+// The reply's slot list. Nothing, with `error` saying why, when the reply is no JSON object with a
+// list "slots"; a slot whose three fields are not all texts is left out and the others are kept.
+std::optional<std::vector<FeedSlot>> parse(const std::string& reply, std::string& error);
+
+// The slot promotes another game: an interstitial slot whose link names neither this game nor its store
+// identifier.
+bool chosen(const FeedSlot& slot, const std::string& storeId);
+
+// The picture's address without its query part; nothing unless it is an http or https address.
+std::optional<std::string> pictureAddress(const std::string& imgurl);
+
+// The link that opens the store page: on Android "market://details?id=" and a package identifier, on iOS
+// a web or app-store address; nothing for anything else.
+std::optional<std::string> storeLink(platform::Kind kind, const std::string& adurl);
+
+// The size in pixels that a PNG or JPEG announces in its header; false when the bytes are neither.
+bool pictureSize(std::span<const std::uint8_t> bytes, int& width, int& height);
+
+}  // namespace feed
+}  // namespace bw
