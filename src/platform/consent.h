@@ -1,6 +1,6 @@
 // The ads network's consent plug-in: whether the player is in the European Economic Area, and the form
 // that asks whether ads may be personalised. Answers arrive later, on the game's thread; a new question
-// of either kind drops the listeners of the last one.
+// drops the listeners of the last question of its kind.
 #pragma once
 
 #include <functional>
@@ -34,8 +34,9 @@ public:
                                std::function<void(const std::string& error)> failed) = 0;
     virtual void showForm(const ConsentForm& form, std::function<void(const ConsentAnswer&)> closed,
                           std::function<void(const std::string& error)> failed) = 0;
-    // Forgets the listeners of the pending question and form, if any.
-    virtual void removeListeners() = 0;
+    // Forgets the listeners of the pending status question, or of the open form.
+    virtual void removeStatusListeners() = 0;
+    virtual void removeFormListeners() = 0;
 };
 
 }  // namespace bw::platform

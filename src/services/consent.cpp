@@ -12,7 +12,7 @@ void MobileAdsAndInapps::getConsentStatus() {
         config_.admob_publisher_id, [this](const platform::ConsentStatus& s) { onConsentStatus(s, false); },
         [this](const std::string& error) {
             log("consent_statusErrorHandler(): " + error);
-            plugins_.consent.removeListeners();
+            plugins_.consent.removeStatusListeners();
         });
 }
 
@@ -23,14 +23,14 @@ void MobileAdsAndInapps::getConsentStatusInMenu() {
         config_.admob_publisher_id, [this](const platform::ConsentStatus& s) { onConsentStatus(s, true); },
         [this](const std::string& error) {
             log("consent_statusErrorHandlerInMenu(): " + error);
-            plugins_.consent.removeListeners();
+            plugins_.consent.removeStatusListeners();
         });
 }
 
 void MobileAdsAndInapps::onConsentStatus(const platform::ConsentStatus& s, bool inMenu) {
     log(fmt::format("consent_statusUpdatedHandler{}(): {} inEea:{}", inMenu ? "InMenu" : "", s.status, s.inEea));
     inEea = s.inEea;
-    plugins_.consent.removeListeners();
+    plugins_.consent.removeStatusListeners();
     if (inMenu && inEea) askForConsent();
 }
 
@@ -65,7 +65,7 @@ void MobileAdsAndInapps::onConsentFailed(const std::string& error) {
 }
 
 void MobileAdsAndInapps::afterConsentForm() {
-    plugins_.consent.removeListeners();
+    plugins_.consent.removeFormListeners();
     preloadInterstitialAd();
     preloadRewardedVideoAd();
     if (kind_ != platform::Kind::Ios) hooks_.switchModes();

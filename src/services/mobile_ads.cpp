@@ -35,7 +35,8 @@ MobileAdsAndInapps::~MobileAdsAndInapps() {
     for (int id : pendingRequests_) plugins_.http.cancel(id);
     if (homeAds_sp) hooks_.root().removeChild(homeAds_sp.get());
     plugins_.ads.onError({});
-    plugins_.consent.removeListeners();
+    plugins_.consent.removeStatusListeners();
+    plugins_.consent.removeFormListeners();
     plugins_.mediation.setListener({});
     plugins_.rating.setListener({});
     _interstitial.reset();

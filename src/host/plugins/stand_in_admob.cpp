@@ -125,7 +125,9 @@ void StandInAdmob::requestStatus(const std::string&, std::function<void(const pl
     statusUpdated_ = std::move(updated);
     statusFailed_ = std::move(failed);
     EeaAnswer answer = behaviour_.eea;
-    later_.after(kAnswerMs, [this, answer] {
+    int question = ++statusQuestion_;
+    later_.after(kAnswerMs, [this, answer, question] {
+        if (question != statusQuestion_) return;
         if (answer == EeaAnswer::Error) {
             if (auto f = statusFailed_) f("the stand-in cannot tell the place");
             return;
@@ -140,6 +142,7 @@ void StandInAdmob::showForm(const platform::ConsentForm& form,
                             std::function<void(const std::string&)> failed) {
     formClosed_ = std::move(closed);
     formFailed_ = std::move(failed);
+    ++formQuestion_;
     switch (behaviour_.consent) {
         case FormAnswer::Dialog: break;
         case FormAnswer::Personalized: return later_.after(kAnswerMs, [this] { answerForm("personalized"); });
@@ -164,14 +167,19 @@ void StandInAdmob::showForm(const platform::ConsentForm& form,
 void StandInAdmob::answerForm(const std::string& status) {
     view_.close(form_);
     form_.reset();
-    later_.after(20, [this, status] {
+    int question = formQuestion_;
+    later_.after(20, [this, status, question] {
+        if (question != formQuestion_) return;
         if (auto f = formClosed_) f(platform::ConsentAnswer{status, behaviour_.eea == EeaAnswer::Inside, false});
     });
 }
 
-void StandInAdmob::removeListeners() {
+void StandInAdmob::removeStatusListeners() {
     statusUpdated_ = {};
     statusFailed_ = {};
+}
+
+void StandInAdmob::removeFormListeners() {
     formClosed_ = {};
     formFailed_ = {};
 }

@@ -33,7 +33,8 @@ public:
                        std::function<void(const std::string&)> failed) override;
     void showForm(const platform::ConsentForm& form, std::function<void(const platform::ConsentAnswer&)> closed,
                   std::function<void(const std::string&)> failed) override;
-    void removeListeners() override;
+    void removeStatusListeners() override;
+    void removeFormListeners() override;
 
     // The last ad request's non-personalised flag, for the driver's state.
     bool lastRequestNonPersonalized = false;
@@ -58,6 +59,9 @@ private:
     std::function<void(const platform::ConsentAnswer&)> formClosed_;
     std::function<void(const std::string&)> formFailed_;
     std::shared_ptr<Container> form_;
+    // Only the newest question of each kind is answered.
+    int statusQuestion_ = 0;
+    int formQuestion_ = 0;
 };
 
 }  // namespace bw::host

@@ -1,0 +1,118 @@
+// The services on the stand-in plug-ins, with the game around them reduced to what they call: the
+// continuations, reward results, pop-ups, saves and mutes are recorded, and time moves on demand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/events.h"
+#include "engine/stage.h"
+#include "engine/timers.h"
+#include "engine/fake_gpu.h"
+#include "host/plugins/stand_ins.h"
+#include "services/mobile_ads.h"
+
+namespace bw::test {
+
+// Requests are never answered unless a test answers them.
+class SilentHttp : public platform::Http {
+public:
+    int send(platform::HttpRequest request, std::function<void(const platform::HttpReply&)>) override {
+        sent.push_back(std::move(request));
+        return int(sent.size());
+    }
+    void cancel(int) override {}
+    std::vector<platform::HttpRequest> sent;
+};
+
+inline void bindTap(const std::shared_ptr<DisplayObject>& button, std::function<void()> action) {
+    std::weak_ptr<DisplayObject> self = button;
+    button->addEventListener(EventType::Touch, [self, action](Event& e) {
+        auto b = self.lock();
+        const Touch* t = b ? static_cast<TouchEvent&>(e).getTouch(*b, TouchPhase::Ended) : nullptr;
+        if (t && b->hitTest(t->locationIn(*b))) action();
+    });
+}
+
+struct ServicesRig {
+    explicit ServicesRig(platform::Kind kind, std::string feedHost = {}, platform::Http* http = nullptr)
+        : kind(kind),
+          stage(std::make_shared<Stage>(1137, 640)),
+          root(std::make_shared<Container>()),
+          standIns(kind, timers, [this](const std::string& l) { debug.push_back(l); }, freshFolder()) {
+        stage->addChild(root);
+        standIns.attach(*stage);
+        ServicesHooks hooks{
+            .debug = [this](const std::string& l) { debug.push_back(l); },
+            .continuation = [this](const std::string& n) { continuations.push_back(n); },
+            .rewardComplete = [this](const std::string& r) { rewards.push_back(r); },
+            .showError = [this](const std::string& t) { errors.push_back(t); },
+            .writeSO = [this] { savedTutorials.push_back(tutorial); },
+            .handleSounds = [this](bool m) { muted = m; },
+            .switchModes = [this] { ++switchModes; },
+            .tutorial = [this]() -> Tutorial& { return tutorial; },
+            .text = [](const std::string& key) { return "text of " + key; },
+            .root = [this]() -> Container& { return *root; },
+            .layout = [] { return StageLayout{1137, 640, 88.5f, 0}; },
+            .texture = [](const std::string&) { return TexturePtr(); },
+            .bindButton = [](const std::shared_ptr<DisplayObject>& b, std::function<void()> fn) { bindTap(b, fn); },
+            .openUrl = [this](const std::string& url) { links.push_back(url); },
+            .gpu = [this]() -> platform::Gpu& { return gpu; },
+        };
+        services = std::make_unique<MobileAdsAndInapps>(
+            hooks, standIns.plugins(http ? *http : silent, feedHost), kind, ConfigAdverts::fromSettings(kind));
+    }
+
+    // A folder of its own for the game-services file, empty.
+    static std::filesystem::path freshFolder() {
+        static int n = 0;
+        std::filesystem::path p = std::filesystem::path(::testing::TempDir()) /
+                                  ("services_rig_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        std::filesystem::remove_all(p);
+        return p;
+    }
+
+    // Moves the platform timers on, a display frame at a time.
+    void wait(double ms) {
+        for (double t = 0; t < ms; t += 1000.0 / 60) timers.advance(1000.0 / 60);
+    }
+    DisplayObject* find(const std::string& name) { return findIn(*stage, name); }
+    static DisplayObject* findIn(DisplayObject& o, const std::string& name) {
+        if (o.name == name) return &o;
+        if (auto* c = dynamic_cast<Container*>(&o))
+            for (int i = 0; i < c->numChildren(); ++i)
+                if (auto* f = findIn(*c->getChildAt(i), name)) return f;
+        return nullptr;
+    }
+    // A press and release on the middle of the object of that name.
+    void tap(const std::string& name) {
+        DisplayObject* o = find(name);
+        ASSERT_NE(o, nullptr) << name << " is not shown";
+        Rect b = o->getBounds(nullptr);
+        Point p{b.x + b.width / 2, b.y + b.height / 2};
+        stage->touch(0, TouchPhase::Began, p);
+        stage->touch(0, TouchPhase::Ended, p);
+    }
+
+    platform::Kind kind;
+    TimerQueue timers;
+    FakeGpu gpu;
+    SilentHttp silent;
+    std::shared_ptr<Stage> stage;
+    std::shared_ptr<Container> root;
+    host::StandIns standIns;
+    Tutorial tutorial;
+    std::vector<std::string> debug, continuations, rewards, errors, links;
+    std::vector<Tutorial> savedTutorials;
+    bool muted = false;
+    int switchModes = 0;
+    std::unique_ptr<MobileAdsAndInapps> services;
+};
+
+}  // namespace bw::test
