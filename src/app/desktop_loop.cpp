@@ -14,9 +14,9 @@
 #include "host/file_store.h"
 #include "host/gl_gpu.h"
 #include "host/http_client.h"
-#include "host/plugins/stand_ins.h"
 #include "host/input.h"
 #include "host/pango_glyphs.h"
+#include "host/plugins/stand_ins.h"
 #include "host/sdl_window.h"
 #include "shell/fatal_error.h"
 #include "shell/main.h"
@@ -62,7 +62,8 @@ int runDesktop(const GameOptions& options) {
         Clocks clocks;
         clocks.random.reseed(std::uint64_t(wall.nowMs()));
         host::HttpClient http;
-        host::StandIns standIns(options.kind, clocks.timers, [&app](const std::string& l) { app.debugLine(l); }, saveFolder);
+        host::StandIns standIns(
+            options.kind, clocks.timers, [&app](const std::string& l) { app.debugLine(l); }, saveFolder);
         Main main(Platform{app, gpu, glyphs, *audio, store, wall, assets, standIns.plugins(http)}, clocks);
         standIns.attach(main.stage());
         http.attach(clocks.timers);

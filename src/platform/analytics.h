@@ -12,7 +12,8 @@ public:
     virtual std::string version() const = 0;
     virtual void createTracker(const std::string& trackingId) = 0;
     virtual void sendScreen(const std::string& name) = 0;
-    virtual void sendEvent(const std::string& category, const std::string& action, const std::string& label) = 0;
+    virtual void sendEvent(const std::string& category, const std::string& action,
+                           const std::string& label) = 0;
     // Sends the queued hits now.
     virtual void dispatch() = 0;
 };

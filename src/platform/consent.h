@@ -30,7 +30,8 @@ class Consent {
 public:
     virtual ~Consent() = default;
     virtual bool isSupported() const = 0;
-    virtual void requestStatus(const std::string& publisherId, std::function<void(const ConsentStatus&)> updated,
+    virtual void requestStatus(const std::string& publisherId,
+                               std::function<void(const ConsentStatus&)> updated,
                                std::function<void(const std::string& error)> failed) = 0;
     virtual void showForm(const ConsentForm& form, std::function<void(const ConsentAnswer&)> closed,
                           std::function<void(const std::string& error)> failed) = 0;

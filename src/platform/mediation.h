@@ -16,7 +16,8 @@ public:
     virtual bool isSupported() const = 0;
     virtual void setConsent(bool consent) = 0;
     // One listener for every event; an empty function stops listening.
-    virtual void setListener(std::function<void(const std::string& event, const std::string& text)> listener) = 0;
+    virtual void setListener(
+        std::function<void(const std::string& event, const std::string& text)> listener) = 0;
     virtual void init(const std::string& appKey, const std::vector<MediationAdUnit>& units) = 0;
     virtual bool isRewardedVideoAvailable() const = 0;
     virtual void showRewardedVideo() = 0;

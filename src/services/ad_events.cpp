@@ -59,8 +59,8 @@ void MobileAdsAndInapps::onMediationEvent(const std::string& event, const std::s
         line(event + ": " + text);
     } else if (event == "onRewardedVideoAdRewarded") {
         EventFields f = readFields(text);
-        line(fmt::format("{}. Placement Id: {} ; Placement name: {} ; Reward name: {} ; Reward amount: {}", event,
-                         f.placementId, f.placementName, f.rewardName, f.rewardAmount));
+        line(fmt::format("{}. Placement Id: {} ; Placement name: {} ; Reward name: {} ; Reward amount: {}",
+                         event, f.placementId, f.placementName, f.rewardName, f.rewardAmount));
         getReward = true;
     } else if (event == "onRewardedVideoAdShowFailed") {
         failure();

@@ -28,7 +28,8 @@ void MobileAdsAndInapps::getConsentStatusInMenu() {
 }
 
 void MobileAdsAndInapps::onConsentStatus(const platform::ConsentStatus& s, bool inMenu) {
-    log(fmt::format("consent_statusUpdatedHandler{}(): {} inEea:{}", inMenu ? "InMenu" : "", s.status, s.inEea));
+    log(fmt::format("consent_statusUpdatedHandler{}(): {} inEea:{}", inMenu ? "InMenu" : "", s.status,
+                    s.inEea));
     inEea = s.inEea;
     plugins_.consent.removeStatusListeners();
     if (inMenu && inEea) askForConsent();
@@ -44,7 +45,8 @@ void MobileAdsAndInapps::askForConsent() {
 }
 
 void MobileAdsAndInapps::onConsentClosed(const platform::ConsentAnswer& a) {
-    log(fmt::format("consent_formClosedHandler(): {} inEea:{} adFree:{}", a.status, a.inEea, a.prefersAdFree));
+    log(fmt::format("consent_formClosedHandler(): {} inEea:{} adFree:{}", a.status, a.inEea,
+                    a.prefersAdFree));
     SavedPersonalized& saved = hooks_.tutorial().savedpersonalized;
     saved.savedpersonalizedornot = true;
     if (a.status == "non_personalized") {

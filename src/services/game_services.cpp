@@ -15,7 +15,10 @@ PlatformServicesGoogleGames::PlatformServicesGoogleGames(platform::GameServices&
         log(fmt::format("ERROR: {}: {}", type, reason));
     };
     plugin_.create(platform::GameServicesEvents{
-        .signedIn = [this] { log(fmt::format("Player signed in! : {}[{}]", plugin_.playerId(), plugin_.playerName())); },
+        .signedIn =
+            [this] {
+                log(fmt::format("Player signed in! : {}[{}]", plugin_.playerId(), plugin_.playerName()));
+            },
         .signInFailed = failed,
         .signedOut = [this] { log("Player signed out!"); },
         .scoreSubmitted =
@@ -23,7 +26,8 @@ PlatformServicesGoogleGames::PlatformServicesGoogleGames(platform::GameServices&
                 log(fmt::format("Score {} submitted to leaderboard {}", score, board));
             },
         .scoreFailed = failed,
-        .achievementUnlocked = [this](const std::string& id) { log(fmt::format("The achievement '{}' was unlocked!", id)); },
+        .achievementUnlocked =
+            [this](const std::string& id) { log(fmt::format("The achievement '{}' was unlocked!", id)); },
         .unlockFailed = failed,
         .viewDismissed = [this] { log("Games View dismissed."); },
     });

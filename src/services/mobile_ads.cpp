@@ -23,8 +23,8 @@ MobileAdsAndInapps::MobileAdsAndInapps(ServicesHooks hooks, platform::Plugins pl
     if (kind_ == platform::Kind::Ios) {
         showOnlyIronSource = false;
     } else {
-        platformServices_ = std::make_unique<PlatformServicesGoogleGames>(plugins_.gameServices,
-                                                                           gameServicesIds(config_), hooks_.debug);
+        platformServices_ = std::make_unique<PlatformServicesGoogleGames>(
+            plugins_.gameServices, gameServicesIds(config_), hooks_.debug);
     }
     guarded("ads", [this] { setUpAdmob(); });
     guarded("mediation", [this] { setUpMediation(); });
@@ -70,8 +70,10 @@ void MobileAdsAndInapps::setUpMediation() {
     platform::Mediation& m = mediation();
     // The saved answer replaces this once the save is read.
     m.setConsent(true);
-    m.setListener([this](const std::string& event, const std::string& text) { onMediationEvent(event, text); });
-    m.init(config_.mediationKey, {platform::MediationAdUnit::RewardedVideo, platform::MediationAdUnit::Interstitial});
+    m.setListener(
+        [this](const std::string& event, const std::string& text) { onMediationEvent(event, text); });
+    m.init(config_.mediationKey,
+           {platform::MediationAdUnit::RewardedVideo, platform::MediationAdUnit::Interstitial});
 }
 
 platform::Mediation& MobileAdsAndInapps::mediation() {
@@ -80,15 +82,24 @@ platform::Mediation& MobileAdsAndInapps::mediation() {
 }
 
 void MobileAdsAndInapps::doAds(const std::string& what, const std::string& doAfterAds) {
-    if (what == "showInterstitial") showPendingInterstitial(doAfterAds);
-    else if (what == "preloadInterstitial") preloadInterstitialAd();
-    else if (what == "preloadRewarded") preloadRewardedVideoAd();
-    else if (what == "showPendingRewardedVideo") showPendingRewardedVideo();
-    else if (what == "showHomeAds") showHomeAds();
-    else if (what == "showRate") showNativeRate();
-    else if (what == "showConsentForm") askForConsent();
-    else if (what == "activate") IronSource_onResume();
-    else if (what == "deactivate") IronSource_onPause();
+    if (what == "showInterstitial")
+        showPendingInterstitial(doAfterAds);
+    else if (what == "preloadInterstitial")
+        preloadInterstitialAd();
+    else if (what == "preloadRewarded")
+        preloadRewardedVideoAd();
+    else if (what == "showPendingRewardedVideo")
+        showPendingRewardedVideo();
+    else if (what == "showHomeAds")
+        showHomeAds();
+    else if (what == "showRate")
+        showNativeRate();
+    else if (what == "showConsentForm")
+        askForConsent();
+    else if (what == "activate")
+        IronSource_onResume();
+    else if (what == "deactivate")
+        IronSource_onPause();
 }
 
 platform::AdRequest MobileAdsAndInapps::adRequest() const {
@@ -212,7 +223,9 @@ void MobileAdsAndInapps::showPendingRewardedVideo() {
     reportResult("closed");
 }
 
-bool MobileAdsAndInapps::checkIfRewardedVideoReady() { return admobRewardedReady() || mediationRewardedAvailable(); }
+bool MobileAdsAndInapps::checkIfRewardedVideoReady() {
+    return admobRewardedReady() || mediationRewardedAvailable();
+}
 
 void MobileAdsAndInapps::reportResult(const std::string& result) {
     try {

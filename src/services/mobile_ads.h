@@ -125,7 +125,7 @@ private:
     std::optional<std::vector<FeedSlot>> arrData;
     std::vector<HomeAd> homeAdsArr_;
     std::vector<TexturePtr> homeAdTextures_;  // "homeAds" followed by the index
-    std::vector<int> pendingRequests_;  // every request sent, so that none answers after this object
+    std::vector<int> pendingRequests_;        // every request sent, so that none answers after this object
     int picturesPending_ = 0;
     int currentToShow_ = -1;
     std::shared_ptr<Container> homeAds_sp;

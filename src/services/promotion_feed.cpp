@@ -98,7 +98,8 @@ std::optional<std::string> storeLink(platform::Kind kind, const std::string& adu
     if (kind == platform::Kind::Ios) {
         if (webAddress(adurl)) return adurl;
         for (std::string_view scheme : {"itms-apps://", "itms-appss://"})
-            if (startsWith(adurl, scheme) && adurl.size() > scheme.size() && plainAddress(adurl)) return adurl;
+            if (startsWith(adurl, scheme) && adurl.size() > scheme.size() && plainAddress(adurl))
+                return adurl;
         return std::nullopt;
     }
     if (!packageIdentifier(adurl)) return std::nullopt;

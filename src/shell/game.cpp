@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "chimebox/sound_manager.h"
-#include "services/mobile_ads.h"
 #include "movie/library_loader.h"
+#include "services/mobile_ads.h"
 #include "shell/button.h"
 #include "shell/fatal_error.h"
 #include "shell/main.h"
@@ -66,14 +66,22 @@ void Game::start(AssetManager& assets) {
             .rewardComplete = [this](const std::string& result) { rewardComplete(result); },
             .showError = [this](const std::string& text) { showError(text); },
             .writeSO = [this] { writeSO(); },
-            .handleSounds = [](bool mute) { if (_sound) _sound->handleSounds(mute); },
+            .handleSounds =
+                [](bool mute) {
+                    if (_sound) _sound->handleSounds(mute);
+                },
             .switchModes = [this] { main_.switchModes(); },
             .tutorial = []() -> Tutorial& { return _data->tutorial; },
             .text = [](const std::string& key) { return GetString(key); },
             .root = [this]() -> Container& { return *this; },
-            .layout = [this] { return StageLayout{float(GAME_WIDTH), float(GAME_HEIGHT), float(main_.mX), float(main_.iphoneX)}; },
+            .layout =
+                [this] {
+                    return StageLayout{float(GAME_WIDTH), float(GAME_HEIGHT), float(main_.mX),
+                                       float(main_.iphoneX)};
+                },
             .texture = [this](const std::string& name) { return assets_->getTexture(name); },
-            .bindButton = [](const std::shared_ptr<DisplayObject>& b, std::function<void()> fn) { bindButton(b, std::move(fn), PressedLook::Glow); },
+            .bindButton = [](const std::shared_ptr<DisplayObject>& b,
+                             std::function<void()> fn) { bindButton(b, std::move(fn), PressedLook::Glow); },
             .openUrl = [this](const std::string& url) { main_.platform().app.openUrl(url); },
             .gpu = [this]() -> platform::Gpu& { return main_.platform().gpu; },
         },
@@ -92,7 +100,8 @@ void Game::start(AssetManager& assets) {
     _sound = sound_.get();
 }
 
-void Game::loadLibrary(const std::string& blob, std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded) {
+void Game::loadLibrary(const std::string& blob,
+                       std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded) {
     // An animation library that cannot be loaded is the one fatal error.
     LibraryLoader(main_.platform().gpu, 2, main_.postToLaterFrame())
         .load(blob, assets_->getByteArray(blob), std::move(onLoaded),
@@ -109,7 +118,8 @@ void Game::setupLibrary(std::shared_ptr<AnimationLibrary> library) {
 }
 
 void Game::loadMenu() {
-    loadLibrary("menuAssets", [this](std::shared_ptr<AnimationLibrary> l) { setupLibraryMenu(std::move(l)); });
+    loadLibrary("menuAssets",
+                [this](std::shared_ptr<AnimationLibrary> l) { setupLibraryMenu(std::move(l)); });
 }
 
 void Game::setupLibraryMenu(std::shared_ptr<AnimationLibrary> library) {
@@ -197,7 +207,8 @@ void Game::getAchivement(const std::string& what) {
         {"boss3", "ach9_id"}, {"boss6", "ach10_id"}, {"boss0", "ach11_id"}};
     auto it = kAchievements.find(what);
     if (it == kAchievements.end()) return;
-    if (PlatformServicesGoogleGames* client = services_->platformServices()) client->unlockAchievement(it->second);
+    if (PlatformServicesGoogleGames* client = services_->platformServices())
+        client->unlockAchievement(it->second);
     trackEvent("Boss", "defeated", what);
 }
 

@@ -42,16 +42,17 @@ TEST_P(InterstitialContinuation, RunsExactlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Networks, InterstitialContinuation,
-    ::testing::Values(InterstitialCase{"AndroidNone", Kind::Android, {}, false},
-                      InterstitialCase{"AndroidShown", Kind::Android, {{"mediation.interstitial", "fill"}}, true},
-                      InterstitialCase{"AndroidShowFails", Kind::Android, {{"mediation.interstitial", "fail"}}, false},
-                      InterstitialCase{"AndroidStalls", Kind::Android, {{"mediation.interstitial", "stall"}}, false},
-                      InterstitialCase{"AndroidIgnoresAdmob", Kind::Android, {{"admob.interstitial", "fill"}}, false},
-                      InterstitialCase{"IosAdmobShown", Kind::Ios, {{"admob.interstitial", "fill"}}, true},
-                      InterstitialCase{"IosAdmobFails", Kind::Ios, {{"admob.interstitial", "fail"}}, false},
-                      InterstitialCase{"IosMediationShown", Kind::Ios, {{"mediation.interstitial", "fill"}}, true},
-                      InterstitialCase{"IosNone", Kind::Ios, {}, false},
-                      InterstitialCase{"DesktopNoPlugins", Kind::Desktop, {{"mediation.interstitial", "fill"}}, false}),
+    ::testing::Values(
+        InterstitialCase{"AndroidNone", Kind::Android, {}, false},
+        InterstitialCase{"AndroidShown", Kind::Android, {{"mediation.interstitial", "fill"}}, true},
+        InterstitialCase{"AndroidShowFails", Kind::Android, {{"mediation.interstitial", "fail"}}, false},
+        InterstitialCase{"AndroidStalls", Kind::Android, {{"mediation.interstitial", "stall"}}, false},
+        InterstitialCase{"AndroidIgnoresAdmob", Kind::Android, {{"admob.interstitial", "fill"}}, false},
+        InterstitialCase{"IosAdmobShown", Kind::Ios, {{"admob.interstitial", "fill"}}, true},
+        InterstitialCase{"IosAdmobFails", Kind::Ios, {{"admob.interstitial", "fail"}}, false},
+        InterstitialCase{"IosMediationShown", Kind::Ios, {{"mediation.interstitial", "fill"}}, true},
+        InterstitialCase{"IosNone", Kind::Ios, {}, false},
+        InterstitialCase{"DesktopNoPlugins", Kind::Desktop, {{"mediation.interstitial", "fill"}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Interstitials, CycleOfThreePlaces) {
@@ -113,11 +114,13 @@ TEST_P(RewardedVideo, WatchedToTheEndPaysAndClosedEarlyDoesNot) {
 INSTANTIATE_TEST_SUITE_P(Networks, RewardedVideo,
                          ::testing::Values(VideoCase{"AndroidMediation", Kind::Android, {}},
                                            VideoCase{"IosAdmob", Kind::Ios, {{"mediation.rewarded", "none"}}},
-                                           VideoCase{"IosMediation", Kind::Ios, {{"admob.rewarded", "none"}}}),
+                                           VideoCase{
+                                               "IosMediation", Kind::Ios, {{"admob.rewarded", "none"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RewardedVideos, AFailureToShowReportsClosedOnEitherNetwork) {
-    for (auto [kind, knob] : {std::pair{Kind::Android, "mediation.rewarded"}, std::pair{Kind::Ios, "admob.rewarded"}}) {
+    for (auto [kind, knob] :
+         {std::pair{Kind::Android, "mediation.rewarded"}, std::pair{Kind::Ios, "admob.rewarded"}}) {
         ServicesRig rig(kind);
         std::string error;
         rig.standIns.behaviour.set(knob, "fail", error);
@@ -153,6 +156,50 @@ TEST(RewardedVideos, AndroidNeverLoadsAdmob) {
     EXPECT_EQ(rig.debug.back(), "[...] Preoading interstitial..");
     EXPECT_NE(std::find(rig.debug.begin(), rig.debug.end(), "[...] Rewarded Video Ads - showOnlyIronSource"),
               rig.debug.end());
+}
+
+}  // namespace
+}  // namespace bw::test
+
+namespace bw::test {
+namespace {
+
+// A mediation whose events the test sends by hand.
+class ScriptedMediation : public platform::Mediation {
+public:
+    bool isSupported() const override { return true; }
+    void setConsent(bool) override {}
+    void setListener(std::function<void(const std::string&, const std::string&)> l) override { listener = l; }
+    void init(const std::string&, const std::vector<platform::MediationAdUnit>&) override {}
+    bool isRewardedVideoAvailable() const override { return true; }
+    void showRewardedVideo() override {}
+    void loadInterstitial() override {}
+    bool isInterstitialReady() const override { return false; }
+    void showInterstitial() override {}
+    void onResume() override {}
+    void onPause() override {}
+    std::function<void(const std::string&, const std::string&)> listener;
+};
+
+TEST(MediationEvents, TextsThatAreNotJsonLeaveTheirFieldsUnset) {
+    ScriptedMediation m;
+    ServicesRig rig(platform::Kind::Android, {}, nullptr, &m);
+    rig.services->showPendingRewardedVideo();
+    m.listener("onRewardedVideoAdOpened", "");
+    m.listener("onRewardedVideoAdRewarded", R"({"placement_id":"3","placement_reward_amount":"x7"})");
+    EXPECT_EQ(
+        rig.debug.back(),
+        "onRewardedVideoAdRewarded. Placement Id: 3 ; Placement name:  ; Reward name:  ; Reward amount: 0");
+    m.listener("onRewardedVideoAdRewarded", R"({"placement_id": "4", )");
+    EXPECT_EQ(
+        rig.debug.back(),
+        "onRewardedVideoAdRewarded. Placement Id:  ; Placement name:  ; Reward name:  ; Reward amount: 0");
+    m.listener("onInterstitialAdShowFailed", "[1,2]");
+    EXPECT_EQ(rig.debug.back(), "onInterstitialAdShowFailed. Error code:  ; Description: ");
+    m.listener("onRewardedVideoAdClosed", "not json at all");
+    EXPECT_EQ(rig.rewards, std::vector<std::string>{"complete"});
+    m.listener("onRewardedVideoAdShowFailed", "");
+    EXPECT_EQ(rig.rewards.size(), 1u) << "a failure after the close reports nothing more";
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST(Analytics, TheFirstHitIsTheStartingScreen) {
     rig.services->initTrack();
     rig.services->trackScreen("cover");
     rig.services->trackEvent("Reward", "complete", "shop");
-    EXPECT_EQ(rig.standIns.analytics.sent,
-              (std::vector<std::string>{"screen starting game", "screen cover", "event Reward / complete / shop"}));
+    EXPECT_EQ(rig.standIns.analytics.sent, (std::vector<std::string>{"screen starting game", "screen cover",
+                                                                     "event Reward / complete / shop"}));
     ServicesRig desktop(Kind::Desktop);
     desktop.services->initTrack();
     desktop.services->trackEvent("Run", "startAs", "player_mc");

@@ -23,7 +23,8 @@ TEST(GameServices, ARequestWhileSignedOutStartsASignInAndIsDropped) {
     client->submitScore("minigame", 300);
     client->submitScore("nonsense", 5);
     EXPECT_EQ(rig.standIns.gameServices.bests(),
-              (std::map<std::string, long long>{{settings::kLeaderboardGame, 12}, {settings::kLeaderboardMinigame, 300}}));
+              (std::map<std::string, long long>{{settings::kLeaderboardGame, 12},
+                                                {settings::kLeaderboardMinigame, 300}}));
     EXPECT_EQ(rig.debug.back(), "[GPG] Submitting score of 5 to leaderboard id nonsense");
 
     client->unlockAchievement("ach1_id");

@@ -72,18 +72,20 @@ TEST(PromotionFeed, StoreLinksArePackagesOnAndroidAndAddressesOnIos) {
 
 TEST(PromotionFeed, AddressFollowsThePlatformAndAnEmptyHostContactsNobody) {
     EXPECT_EQ(feed::address("", Kind::Android), "");
-    EXPECT_EQ(feed::address("feed.example.com", Kind::Android), "https://feed.example.com/a/ad/111.json/true");
+    EXPECT_EQ(feed::address("feed.example.com", Kind::Android),
+              "https://feed.example.com/a/ad/111.json/true");
     EXPECT_EQ(feed::address("http://127.0.0.1:9/", Kind::Ios), "http://127.0.0.1:9/a/ad/112.json/true");
 }
 
 TEST(PromotionFeed, ReadsPictureSizesFromTheHeader) {
-    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                     0,    0,   0x01, 0xE0, 0,   0,    0x01, 0x90};
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0,    13,
+                                     'I',  'H', 'D', 'R', 0,    0,    0x01, 0xE0, 0, 0, 0x01, 0x90};
     int w = 0, h = 0;
     ASSERT_TRUE(feed::pictureSize(png, w, h));
     EXPECT_EQ(w, 480);
     EXPECT_EQ(h, 400);
-    std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 11, 8, 0x10, 0, 0x20, 0};
+    std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0,    4, 0,    0, 0xFF,
+                                      0xC0, 0,    11,   8,    0x10, 0, 0x20, 0};
     ASSERT_TRUE(feed::pictureSize(jpeg, w, h));
     EXPECT_EQ(w, 0x2000);
     EXPECT_EQ(h, 0x1000);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/events.h"
+#include "engine/fake_gpu.h"
 #include "engine/stage.h"
 #include "engine/timers.h"
-#include "engine/fake_gpu.h"
 #include "host/plugins/stand_ins.h"
 #include "services/mobile_ads.h"
 
@@ -41,11 +41,13 @@ inline void bindTap(const std::shared_ptr<DisplayObject>& button, std::function<
 }
 
 struct ServicesRig {
-    explicit ServicesRig(platform::Kind kind, std::string feedHost = {}, platform::Http* http = nullptr)
+    explicit ServicesRig(platform::Kind kind, std::string feedHost = {}, platform::Http* http = nullptr,
+                         platform::Mediation* mediation = nullptr)
         : kind(kind),
           stage(std::make_shared<Stage>(1137, 640)),
           root(std::make_shared<Container>()),
-          standIns(kind, timers, [this](const std::string& l) { debug.push_back(l); }, freshFolder()) {
+          standIns(
+              kind, timers, [this](const std::string& l) { debug.push_back(l); }, freshFolder()) {
         stage->addChild(root);
         standIns.attach(*stage);
         ServicesHooks hooks{
@@ -59,14 +61,23 @@ struct ServicesRig {
             .tutorial = [this]() -> Tutorial& { return tutorial; },
             .text = [](const std::string& key) { return "text of " + key; },
             .root = [this]() -> Container& { return *root; },
-            .layout = [] { return StageLayout{1137, 640, 88.5f, 0}; },
+            .layout =
+                [] {
+                    return StageLayout{1137, 640, 88.5f, 0};
+                },
             .texture = [](const std::string&) { return TexturePtr(); },
-            .bindButton = [](const std::shared_ptr<DisplayObject>& b, std::function<void()> fn) { bindTap(b, fn); },
+            .bindButton = [](const std::shared_ptr<DisplayObject>& b,
+                             std::function<void()> fn) { bindTap(b, fn); },
             .openUrl = [this](const std::string& url) { links.push_back(url); },
             .gpu = [this]() -> platform::Gpu& { return gpu; },
         };
-        services = std::make_unique<MobileAdsAndInapps>(
-            hooks, standIns.plugins(http ? *http : silent, feedHost), kind, ConfigAdverts::fromSettings(kind));
+        platform::Plugins plugins = standIns.plugins(http ? *http : silent, feedHost);
+        platform::Plugins chosen{
+            plugins.ads,       plugins.consent, mediation ? *mediation : plugins.mediation,
+            plugins.analytics, plugins.rating,  plugins.gameServices,
+            plugins.http,      plugins.feedHost};
+        services =
+            std::make_unique<MobileAdsAndInapps>(hooks, chosen, kind, ConfigAdverts::fromSettings(kind));
     }
 
     // A folder of its own for the game-services file, empty.

@@ -17,8 +17,8 @@
 #include "host/file_store.h"
 #include "host/gl_gpu.h"
 #include "host/http_client.h"
-#include "host/plugins/stand_ins.h"
 #include "host/pango_glyphs.h"
+#include "host/plugins/stand_ins.h"
 #include "host/sdl_window.h"
 #include "png_file.h"
 #include "service_command.h"
@@ -40,13 +40,14 @@ struct Driver::Impl {
           audio([this] { return clocks.timers.nowMs(); }),
           store(o.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(o.saveDir)),
           wall(o.nowMs),
-          standIns(parseKind(o.platform), clocks.timers, [this](const std::string& l) { app.debugLine(l); },
-                   o.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(o.saveDir)) {
+          standIns(
+              parseKind(o.platform), clocks.timers, [this](const std::string& l) { app.debugLine(l); },
+              o.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(o.saveDir)) {
         if (assets.empty()) throw std::runtime_error("the assets folder is missing beside the driver");
         app.verbose = o.verbose;
         clocks.random.reseed(o.seed);
-        main = std::make_unique<Main>(Platform{app, gpu, glyphs, audio, store, wall, assets, standIns.plugins(http, o.feed)},
-                                      clocks);
+        main = std::make_unique<Main>(
+            Platform{app, gpu, glyphs, audio, store, wall, assets, standIns.plugins(http, o.feed)}, clocks);
         standIns.attach(main->stage());
         http.attach(clocks.timers);
         registerScreens(main->game());

@@ -21,7 +21,8 @@ ServiceReport::~ServiceReport() { reported = nullptr; }
 json serviceCommand(host::StandIns& standIns, const std::vector<std::string>& w) {
     if (w.size() < 3) return {{"ok", false}, {"error", "service needs a name and a value"}};
     if (w[1] == "ads") {
-        if (!Game::inst || !Game::inst->services()) return {{"ok", false}, {"error", "the services are not up yet"}};
+        if (!Game::inst || !Game::inst->services())
+            return {{"ok", false}, {"error", "the services are not up yet"}};
         Game::inst->doAds(w[2], w.size() > 3 ? w[3] : "nothing");
         return {{"ok", true}};
     }

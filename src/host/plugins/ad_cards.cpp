@@ -9,7 +9,8 @@ namespace {
 constexpr double kAnswerMs = 20;
 
 std::string countdownText(int seconds) {
-    return "The video pays its reward in " + std::to_string(seconds) + " s.\nClose it early and it pays nothing.";
+    return "The video pays its reward in " + std::to_string(seconds) +
+           " s.\nClose it early and it pays nothing.";
 }
 }  // namespace
 
@@ -29,8 +30,10 @@ void AdCards::showVideo(double seconds, AdCardEvents events, std::weak_ptr<void>
     open("standin_video", "Rewarded video", countdownText(secondsLeft_), std::move(events), std::move(owner));
     countdown_ = timers_.start(seconds * 1000 / secondsLeft_, secondsLeft_, [this] {
         --secondsLeft_;
-        if (secondsLeft_ > 0) StandInView::setBody(card_, countdownText(secondsLeft_));
-        else finish(true);
+        if (secondsLeft_ > 0)
+            StandInView::setBody(card_, countdownText(secondsLeft_));
+        else
+            finish(true);
     });
 }
 

@@ -81,14 +81,13 @@ public:
             return;
         }
         auto events = events_;
-        net_.cards_.showVideo(
-            net_.behaviour_.videoSeconds,
-            {[events] {
-                 events.opened();
-                 events.videoStarted();
-             },
-             [events] { events.reward(10, "coins"); }, events.closed},
-            token_);
+        net_.cards_.showVideo(net_.behaviour_.videoSeconds,
+                              {[events] {
+                                   events.opened();
+                                   events.videoStarted();
+                               },
+                               [events] { events.reward(10, "coins"); }, events.closed},
+                              token_);
     }
 
 private:
@@ -112,15 +111,18 @@ StandInAdmob::StandInAdmob(bool supported, bool android, StandInBehaviour& behav
 
 void StandInAdmob::initialise(const std::string& appId) { debug_("stand-in ads: initialised for " + appId); }
 
-std::unique_ptr<platform::AdInterstitial> StandInAdmob::createInterstitial(platform::InterstitialEvents events) {
+std::unique_ptr<platform::AdInterstitial> StandInAdmob::createInterstitial(
+    platform::InterstitialEvents events) {
     return std::make_unique<StandInInterstitial>(*this, std::move(events));
 }
 
-std::unique_ptr<platform::AdRewardedVideo> StandInAdmob::createRewardedVideo(platform::RewardedVideoEvents events) {
+std::unique_ptr<platform::AdRewardedVideo> StandInAdmob::createRewardedVideo(
+    platform::RewardedVideoEvents events) {
     return std::make_unique<StandInRewardedVideo>(*this, std::move(events));
 }
 
-void StandInAdmob::requestStatus(const std::string&, std::function<void(const platform::ConsentStatus&)> updated,
+void StandInAdmob::requestStatus(const std::string&,
+                                 std::function<void(const platform::ConsentStatus&)> updated,
                                  std::function<void(const std::string&)> failed) {
     statusUpdated_ = std::move(updated);
     statusFailed_ = std::move(failed);
@@ -146,7 +148,8 @@ void StandInAdmob::showForm(const platform::ConsentForm& form,
     switch (behaviour_.consent) {
         case FormAnswer::Dialog: break;
         case FormAnswer::Personalized: return later_.after(kAnswerMs, [this] { answerForm("personalized"); });
-        case FormAnswer::NonPersonalized: return later_.after(kAnswerMs, [this] { answerForm("non_personalized"); });
+        case FormAnswer::NonPersonalized:
+            return later_.after(kAnswerMs, [this] { answerForm("non_personalized"); });
         case FormAnswer::Error:
             return later_.after(kAnswerMs, [this] {
                 if (auto f = formFailed_) f("the stand-in form could not load");
@@ -155,7 +158,8 @@ void StandInAdmob::showForm(const platform::ConsentForm& form,
     if (form_) view_.close(form_);
     std::vector<CardButton> buttons;
     if (form.personalizedChoice)
-        buttons.push_back({"standin_personalized", "Personalised ads", [this] { answerForm("personalized"); }});
+        buttons.push_back(
+            {"standin_personalized", "Personalised ads", [this] { answerForm("personalized"); }});
     if (form.nonPersonalizedChoice)
         buttons.push_back(
             {"standin_non_personalized", "Non-personalised ads", [this] { answerForm("non_personalized"); }});
@@ -170,7 +174,8 @@ void StandInAdmob::answerForm(const std::string& status) {
     int question = formQuestion_;
     later_.after(20, [this, status, question] {
         if (question != formQuestion_) return;
-        if (auto f = formClosed_) f(platform::ConsentAnswer{status, behaviour_.eea == EeaAnswer::Inside, false});
+        if (auto f = formClosed_)
+            f(platform::ConsentAnswer{status, behaviour_.eea == EeaAnswer::Inside, false});
     });
 }
 

@@ -16,22 +16,28 @@ using DebugSink = std::function<void(const std::string&)>;
 
 class StandInAdmob : public platform::AdsNetwork, public platform::Consent {
 public:
-    StandInAdmob(bool supported, bool android, StandInBehaviour& behaviour, StandInView& view, TimerQueue& timers,
-                 DebugSink debug);
+    StandInAdmob(bool supported, bool android, StandInBehaviour& behaviour, StandInView& view,
+                 TimerQueue& timers, DebugSink debug);
 
     bool isSupported() const override { return supported_; }
     std::string implementation() const override { return android_ ? "Android" : "iOS"; }
     std::string version() const override { return "stand-in 1.0"; }
-    void onError(std::function<void(const std::string&)> listener) override { onError_ = std::move(listener); }
+    void onError(std::function<void(const std::string&)> listener) override {
+        onError_ = std::move(listener);
+    }
     void initialise(const std::string& appId) override;
     bool interstitialsSupported() const override { return supported_; }
-    std::unique_ptr<platform::AdInterstitial> createInterstitial(platform::InterstitialEvents events) override;
+    std::unique_ptr<platform::AdInterstitial> createInterstitial(
+        platform::InterstitialEvents events) override;
     bool rewardedVideosSupported() const override { return supported_; }
-    std::unique_ptr<platform::AdRewardedVideo> createRewardedVideo(platform::RewardedVideoEvents events) override;
+    std::unique_ptr<platform::AdRewardedVideo> createRewardedVideo(
+        platform::RewardedVideoEvents events) override;
 
-    void requestStatus(const std::string& publisherId, std::function<void(const platform::ConsentStatus&)> updated,
+    void requestStatus(const std::string& publisherId,
+                       std::function<void(const platform::ConsentStatus&)> updated,
                        std::function<void(const std::string&)> failed) override;
-    void showForm(const platform::ConsentForm& form, std::function<void(const platform::ConsentAnswer&)> closed,
+    void showForm(const platform::ConsentForm& form,
+                  std::function<void(const platform::ConsentAnswer&)> closed,
                   std::function<void(const std::string&)> failed) override;
     void removeStatusListeners() override;
     void removeFormListeners() override;

@@ -2,7 +2,8 @@
 
 namespace bw::host {
 
-void StandInAnalytics::sendEvent(const std::string& category, const std::string& action, const std::string& label) {
+void StandInAnalytics::sendEvent(const std::string& category, const std::string& action,
+                                 const std::string& label) {
     queued_.push_back("event " + category + " / " + action + " / " + label);
     // The plug-in sends events in batches of its own; the stand-in's batch is one event.
     dispatch();

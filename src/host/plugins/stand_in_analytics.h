@@ -14,7 +14,9 @@ public:
     StandInAnalytics(bool supported, DebugSink debug) : supported_(supported), debug_(std::move(debug)) {}
     bool isSupported() const override { return supported_; }
     std::string version() const override { return "stand-in 1.0"; }
-    void createTracker(const std::string& trackingId) override { debug_("analytics (stand-in): tracker " + trackingId); }
+    void createTracker(const std::string& trackingId) override {
+        debug_("analytics (stand-in): tracker " + trackingId);
+    }
     void sendScreen(const std::string& name) override { queued_.push_back("screen " + name); }
     void sendEvent(const std::string& category, const std::string& action, const std::string& label) override;
     void dispatch() override;

@@ -25,8 +25,10 @@ bool StandInBehaviour::set(const std::string& name, const std::string& value, st
                                                             {"personalized", FormAnswer::Personalized},
                                                             {"non_personalized", FormAnswer::NonPersonalized},
                                                             {"error", FormAnswer::Error}};
-    static const std::map<std::string, RateMode> rates = {
-        {"dialog", RateMode::Dialog}, {"rate", RateMode::Rate}, {"later", RateMode::Later}, {"never", RateMode::Never}};
+    static const std::map<std::string, RateMode> rates = {{"dialog", RateMode::Dialog},
+                                                          {"rate", RateMode::Rate},
+                                                          {"later", RateMode::Later},
+                                                          {"never", RateMode::Never}};
     static const std::map<std::string, bool> flags = {{"true", true}, {"false", false}};
     static const std::map<std::string, AdFill StandInBehaviour::*> ads = {
         {"admob.interstitial", &StandInBehaviour::admobInterstitial},
@@ -36,21 +38,30 @@ bool StandInBehaviour::set(const std::string& name, const std::string& value, st
     };
     bool ok = false;
     bool known = true;
-    if (auto it = ads.find(name); it != ads.end()) ok = pick(fills, value, this->*(it->second));
-    else if (name == "eea") ok = pick(eeas, value, eea);
-    else if (name == "consent") ok = pick(forms, value, consent);
-    else if (name == "signin") ok = pick(std::map<std::string, bool>{{"refuse", true}, {"accept", false}}, value, refuseSignIn);
-    else if (name == "rated") ok = pick(flags, value, ratedThisVersion);
-    else if (name == "rate") ok = pick(rates, value, rate);
+    if (auto it = ads.find(name); it != ads.end())
+        ok = pick(fills, value, this->*(it->second));
+    else if (name == "eea")
+        ok = pick(eeas, value, eea);
+    else if (name == "consent")
+        ok = pick(forms, value, consent);
+    else if (name == "signin")
+        ok = pick(std::map<std::string, bool>{{"refuse", true}, {"accept", false}}, value, refuseSignIn);
+    else if (name == "rated")
+        ok = pick(flags, value, ratedThisVersion);
+    else if (name == "rate")
+        ok = pick(rates, value, rate);
     else if (name == "video.seconds") {
         try {
             videoSeconds = std::stod(value);
             ok = videoSeconds > 0;
         } catch (const std::exception&) {
         }
-    } else known = false;
-    if (!known) error = "no stand-in knob is named \"" + name + "\"";
-    else if (!ok) error = "\"" + value + "\" is no value for " + name;
+    } else
+        known = false;
+    if (!known)
+        error = "no stand-in knob is named \"" + name + "\"";
+    else if (!ok)
+        error = "\"" + value + "\" is no value for " + name;
     return ok;
 }
 

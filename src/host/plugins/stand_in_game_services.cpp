@@ -69,7 +69,8 @@ void StandInGameServices::signIn() {
     });
 }
 
-void StandInGameServices::showView(const std::string& name, const std::string& title, const std::string& body) {
+void StandInGameServices::showView(const std::string& name, const std::string& title,
+                                   const std::string& body) {
     if (view_card_) view_.close(view_card_);
     view_card_ = view_.show(name, title, body, {{"standin_done", "Done", [this] {
                                                      view_.close(view_card_);

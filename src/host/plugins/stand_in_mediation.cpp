@@ -5,7 +5,8 @@ namespace bw::host {
 namespace {
 constexpr double kLoadMs = 300;
 constexpr double kAnswerMs = 20;
-const char* const kShowFailed = R"({"error_code":520,"error_description":"the stand-in could not show the ad"})";
+const char* const kShowFailed =
+    R"({"error_code":520,"error_description":"the stand-in could not show the ad"})";
 const char* const kNoFill = R"({"error_code":509,"error_description":"no ads to show"})";
 const char* const kReward =
     R"({"placement_id":"1","placement_name":"DefaultRewardedVideo","placement_reward_name":"coins","placement_reward_amount":"10"})";
@@ -13,7 +14,11 @@ const char* const kReward =
 
 StandInMediation::StandInMediation(bool supported, StandInBehaviour& behaviour, StandInView& view,
                                    TimerQueue& timers, DebugSink debug)
-    : supported_(supported), behaviour_(behaviour), debug_(std::move(debug)), later_(timers), cards_(view, timers) {}
+    : supported_(supported),
+      behaviour_(behaviour),
+      debug_(std::move(debug)),
+      later_(timers),
+      cards_(view, timers) {}
 
 void StandInMediation::emit(const std::string& event, const std::string& text) {
     if (auto f = listener_) f(event, text);
@@ -43,22 +48,23 @@ bool StandInMediation::isRewardedVideoAvailable() const {
 
 void StandInMediation::showRewardedVideo() {
     if (!isRewardedVideoAvailable()) return emitLater("onRewardedVideoAdShowFailed", kNoFill);
-    if (behaviour_.mediationRewarded == AdFill::Fail) return emitLater("onRewardedVideoAdShowFailed", kShowFailed);
-    cards_.showVideo(
-        behaviour_.videoSeconds,
-        {[this] {
-             emit("onRewardedVideoAdOpened");
-             emit("onRewardedVideoAdStarted");
-         },
-         [this] {
-             emit("onRewardedVideoAdEnded");
-             emit("onRewardedVideoAdRewarded", kReward);
-         },
-         [this] {
-             emit("onRewardedVideoAdClosed");
-             emit("onRewardedVideoAvailabilityChanged", isRewardedVideoAvailable() ? "true" : "false");
-         }},
-        token_);
+    if (behaviour_.mediationRewarded == AdFill::Fail)
+        return emitLater("onRewardedVideoAdShowFailed", kShowFailed);
+    cards_.showVideo(behaviour_.videoSeconds,
+                     {[this] {
+                          emit("onRewardedVideoAdOpened");
+                          emit("onRewardedVideoAdStarted");
+                      },
+                      [this] {
+                          emit("onRewardedVideoAdEnded");
+                          emit("onRewardedVideoAdRewarded", kReward);
+                      },
+                      [this] {
+                          emit("onRewardedVideoAdClosed");
+                          emit("onRewardedVideoAvailabilityChanged",
+                               isRewardedVideoAvailable() ? "true" : "false");
+                      }},
+                     token_);
 }
 
 void StandInMediation::loadInterstitial() {
@@ -74,7 +80,8 @@ void StandInMediation::loadInterstitial() {
 void StandInMediation::showInterstitial() {
     if (!interstitialReady_) return emitLater("onInterstitialAdShowFailed", kNoFill);
     interstitialReady_ = false;
-    if (behaviour_.mediationInterstitial == AdFill::Fail) return emitLater("onInterstitialAdShowFailed", kShowFailed);
+    if (behaviour_.mediationInterstitial == AdFill::Fail)
+        return emitLater("onInterstitialAdShowFailed", kShowFailed);
     cards_.showInterstitial({[this] {
                                  emit("onInterstitialAdOpened");
                                  emit("onInterstitialAdShowSucceeded");

@@ -11,10 +11,11 @@ void StandInRating::show(const platform::RateTexts& texts) {
         case RateMode::Never: return answer(platform::RateAnswer::Never);
     }
     if (dialog_) view_.close(dialog_);
-    dialog_ = view_.show("standin_rate", texts.title, texts.question,
-                         {{"standin_rate_yes", texts.rate, [this] { answer(platform::RateAnswer::Rate); }},
-                          {"standin_rate_later", texts.later, [this] { answer(platform::RateAnswer::Later); }},
-                          {"standin_rate_no", texts.never, [this] { answer(platform::RateAnswer::Never); }}});
+    dialog_ =
+        view_.show("standin_rate", texts.title, texts.question,
+                   {{"standin_rate_yes", texts.rate, [this] { answer(platform::RateAnswer::Rate); }},
+                    {"standin_rate_later", texts.later, [this] { answer(platform::RateAnswer::Later); }},
+                    {"standin_rate_no", texts.never, [this] { answer(platform::RateAnswer::Never); }}});
 }
 
 void StandInRating::answer(platform::RateAnswer a) {

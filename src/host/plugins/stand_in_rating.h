@@ -11,8 +11,13 @@ namespace bw::host {
 
 class StandInRating : public platform::Rating {
 public:
-    StandInRating(bool supported, StandInBehaviour& behaviour, StandInView& view, TimerQueue& timers, DebugSink debug)
-        : supported_(supported), behaviour_(behaviour), view_(view), later_(timers), debug_(std::move(debug)) {}
+    StandInRating(bool supported, StandInBehaviour& behaviour, StandInView& view, TimerQueue& timers,
+                  DebugSink debug)
+        : supported_(supported),
+          behaviour_(behaviour),
+          view_(view),
+          later_(timers),
+          debug_(std::move(debug)) {}
 
     bool isSupported() const override { return supported_; }
     void create(const std::string& storeId, const platform::RateTexts&) override {
@@ -23,7 +28,9 @@ public:
     void setAutoPrompt(bool) override {}
     bool hasRatedCurrentVersion() const override { return behaviour_.ratedThisVersion; }
     void show(const platform::RateTexts& texts) override;
-    void setListener(std::function<void(platform::RateAnswer)> listener) override { listener_ = std::move(listener); }
+    void setListener(std::function<void(platform::RateAnswer)> listener) override {
+        listener_ = std::move(listener);
+    }
 
     int shown = 0;
 

@@ -24,8 +24,8 @@ std::shared_ptr<Quad> quad(float x, float y, float w, float h, std::uint32_t col
     return q;
 }
 
-std::shared_ptr<TextField> text(float x, float y, float w, float h, const std::string& s, const std::string& font,
-                                float size, std::uint32_t colour) {
+std::shared_ptr<TextField> text(float x, float y, float w, float h, const std::string& s,
+                                const std::string& font, float size, std::uint32_t colour) {
     auto t = std::make_shared<TextField>(w, h, s, font, size, colour);
     t->x = x;
     t->y = y;
@@ -47,10 +47,12 @@ std::shared_ptr<Container> StandInView::show(const std::string& name, const std:
     card->addChild(veil);
 
     float left = (sw - kWidth) / 2, top = (sh - kHeight) / 2;
-    card->addChild(quad(left - kRimWidth, top - kRimWidth, kWidth + 2 * kRimWidth, kHeight + 2 * kRimWidth, kRim));
+    card->addChild(
+        quad(left - kRimWidth, top - kRimWidth, kWidth + 2 * kRimWidth, kHeight + 2 * kRimWidth, kRim));
     card->addChild(quad(left, top, kWidth, kHeight, kWood));
     card->addChild(text(left + 20, top + 14, kWidth - 40, 54, title, "rustler", 34, kParchment));
-    auto bodyText = text(left + 30, top + 76, kWidth - 60, kHeight - 100 - kButtonHeight, body, "_sans", 22, kParchment);
+    auto bodyText =
+        text(left + 30, top + 76, kWidth - 60, kHeight - 100 - kButtonHeight, body, "_sans", 22, kParchment);
     bodyText->name = "standin_body";
     card->addChild(bodyText);
     auto tag = text(left + kWidth - 150, top + kHeight - 24, 144, 20, "STAND-IN PLUG-IN", "_sans", 12, kTag);

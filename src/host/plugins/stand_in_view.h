@@ -27,8 +27,8 @@ public:
     bool attached() const { return stage_ != nullptr; }
 
     // A card named `name` with a title, lines of text and a row of buttons; shown until close().
-    std::shared_ptr<Container> show(const std::string& name, const std::string& title, const std::string& body,
-                                    std::vector<CardButton> buttons);
+    std::shared_ptr<Container> show(const std::string& name, const std::string& title,
+                                    const std::string& body, std::vector<CardButton> buttons);
     void close(const std::shared_ptr<Container>& card);
     // The body text of a shown card, for counters that change.
     static void setBody(const std::shared_ptr<Container>& card, const std::string& body);

@@ -2,7 +2,8 @@
 
 namespace bw::host {
 
-StandIns::StandIns(platform::Kind kind, TimerQueue& timers, DebugSink debug, const std::filesystem::path& saveFolder)
+StandIns::StandIns(platform::Kind kind, TimerQueue& timers, DebugSink debug,
+                   const std::filesystem::path& saveFolder)
     : admob(kind != platform::Kind::Desktop, kind == platform::Kind::Android, behaviour, view, timers, debug),
       mediation(kind != platform::Kind::Desktop, behaviour, view, timers, debug),
       analytics(kind != platform::Kind::Desktop, debug),

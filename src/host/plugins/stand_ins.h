@@ -18,7 +18,8 @@ namespace bw::host {
 class StandIns {
 public:
     // `saveFolder` is where the game-services stand-in keeps its file.
-    StandIns(platform::Kind kind, TimerQueue& timers, DebugSink debug, const std::filesystem::path& saveFolder);
+    StandIns(platform::Kind kind, TimerQueue& timers, DebugSink debug,
+             const std::filesystem::path& saveFolder);
 
     // The stage that the cards lie on; before it is attached nothing can be shown.
     void attach(Stage& stage) { view.attach(stage); }
