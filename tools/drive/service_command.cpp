@@ -47,7 +47,20 @@ json servicesState() {
         s["currentToShow"] = m.currentToShow();
     }
     if (reported) {
-        s["analytics"] = reported->analytics.sent;
+        // Each hit as its words, so that a script can name one without blanks: ["event","Run","startAs","x"].
+        json hits = json::array();
+        for (const std::string& hit : reported->analytics.sent) {
+            json words = json::array();
+            std::size_t space = hit.find(' ');
+            words.push_back(hit.substr(0, space));
+            for (std::size_t at = space + 1; space != std::string::npos;) {
+                space = hit.find(" / ", at);
+                words.push_back(hit.substr(at, space == std::string::npos ? std::string::npos : space - at));
+                at = space + 3;
+            }
+            hits.push_back(words);
+        }
+        s["analytics"] = hits;
         s["achievements"] = reported->gameServices.achievements();
         s["bests"] = reported->gameServices.bests();
         s["signedIn"] = reported->gameServices.isSignedIn();
