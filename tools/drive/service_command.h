@@ -22,7 +22,12 @@ public:
     ServiceReport& operator=(const ServiceReport&) = delete;
 };
 
-// "service NAME VALUE" sets a knob; "service ads COMMAND [CONTINUATION]" sends an ads command.
+// "service NAME VALUE" sets a knob of the stand-ins:
+//   admob.interstitial, admob.rewarded, mediation.interstitial, mediation.rewarded: fill, fail, stall, none
+//   eea: outside, inside, error          consent: dialog, personalized, non_personalized, error
+//   signin: accept, refuse               rated: true, false          rate: dialog, rate, later, never
+//   video.seconds: how long a rewarded video lasts
+// "service ads COMMAND [CONTINUATION]" sends an ads command as a screen would.
 nlohmann::json serviceCommand(host::StandIns& standIns, const std::vector<std::string>& words);
 // The state's "services" record.
 nlohmann::json servicesState();
