@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,11 +41,11 @@ inline void writeWav(const std::filesystem::path& path, int lengthMs) {
 
 class TempFolder {
 public:
+    // A folder of its own: tests run in parallel processes, whose addresses may well be alike.
     TempFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("bw_sounds_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "bw_sounds_XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        path_ = pattern;
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }
     const std::filesystem::path& path() const { return path_; }
