@@ -116,7 +116,7 @@ void Minigame::ShowBubble() {
     Game::playSound("bar");
     auto barman = child<Movie>(*menu_, "barman");
     barman->playChildrenOnly();
-    auto head = std::dynamic_pointer_cast<Movie>(barman->getChildByPath("Layer 3/head"));
+    auto head = child<Movie>(*child<Container>(*barman, "Layer 3"), "head");
     head->goTo(1).stop();
     head->playChildrenOnly();
     auto bubble = child<Movie>(*head, "buble");
@@ -135,7 +135,7 @@ void Minigame::on_close_bt() {
 
 void Minigame::HideBarman() {
     auto barman = child<Movie>(*menu_, "barman");
-    std::dynamic_pointer_cast<Movie>(barman->getChildByPath("Layer 3/head"))->goTo(0);
+    child<Movie>(*child<Container>(*barman, "Layer 3"), "head")->goTo(0);
     Tweener& tw = tweens();
     tw.to(barman, 0.4,
           TweenVars{.to = {{TweenProp::X, kOffLeft - float(Main::inst->mX)}}, .ease = Ease::BackIn});
