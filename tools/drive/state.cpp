@@ -4,6 +4,7 @@
 
 #include "data/record_json.h"
 #include "service_command.h"
+#include "minigame_state.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "utils/random.h"
@@ -41,6 +42,7 @@ json gameState(Main& main, long frame) {
         {"exitAsked", main.exitRequested()},
         {"services", servicesState()},
     };
+    if (json mini = minigameState(); !mini.is_null()) state["minigame"] = mini;
     return state;
 }
 
