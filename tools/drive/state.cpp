@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "data/record_json.h"
-#include "service_command.h"
 #include "minigame_state.h"
+#include "service_command.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "utils/random.h"
