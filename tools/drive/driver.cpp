@@ -20,6 +20,7 @@
 #include "host/pango_glyphs.h"
 #include "host/plugins/stand_ins.h"
 #include "host/sdl_window.h"
+#include "minigame_state.h"
 #include "png_file.h"
 #include "service_command.h"
 #include "shell/game.h"
@@ -232,6 +233,11 @@ json Driver::run(const std::string& line) {
         return {{"ok", true}, {"file", w[1]}, {"width", width}, {"height", height}};
     }
     if (cmd == "service") return serviceCommand(d.standIns, w);
+    if (cmd == "autoplay" && Game::window == "minigame") {
+        need(1);
+        autoplayMinigame(*d.main, long(number(1)), [&] { d.step(); });
+        return {{"ok", true}, {"frame", d.frame}, {"window", Game::window}};
+    }
     if (cmd == "monkey") {
         need(1);
         monkey(*d.main, d.clocks.random, long(number(1)), [&] { d.step(); });

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "data/record_json.h"
+#include "minigame_state.h"
 #include "service_command.h"
 #include "shell/game.h"
 #include "shell/main.h"
@@ -41,6 +42,7 @@ json gameState(Main& main, long frame) {
         {"exitAsked", main.exitRequested()},
         {"services", servicesState()},
     };
+    if (json mini = minigameState(); !mini.is_null()) state["minigame"] = mini;
     return state;
 }
 
