@@ -25,6 +25,7 @@
 #include "service_command.h"
 #include "shell/game.h"
 #include "shell/main.h"
+#include "process_memory.h"
 #include "state.h"
 
 namespace bw::drive {
@@ -198,6 +199,7 @@ json Driver::run(const std::string& line) {
         if (shown == (cmd == "seen")) return {{"ok", true}};
         return {{"ok", false}, {"error", fmt::format("\"{}\" is {}", target, shown ? "shown" : "not shown")}};
     }
+    if (cmd == "memory") return {{"ok", true}, {"memory", processMemory()}};
     if (cmd == "back") {
         d.main->handleKeys(Main::kBackKey);
         return {{"ok", true}};
