@@ -1,8 +1,11 @@
 #include "app/register_screens.h"
 
 #include "minigame/minigame.h"
+#include "screens/aciv.h"
 #include "screens/cover.h"
+#include "screens/menu.h"
 #include "screens/options.h"
+#include "screens/shop.h"
 #include "shell/game.h"
 
 namespace bw {
@@ -13,6 +16,9 @@ void registerScreens(Game& game) {
     s.add("minigame", [](const ScreenArgs&) {
         return std::make_shared<Minigame>([] { return std::make_shared<Options>(); });
     });
+    s.add("menu", [](const ScreenArgs&) { return std::make_shared<Menu>(); });
+    s.add("shop", [](const ScreenArgs&) { return std::make_shared<Shop>(); });
+    s.add("aciv", [](const ScreenArgs&) { return std::make_shared<Aciv>(); });
 }
 
 }  // namespace bw

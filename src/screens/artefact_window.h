@@ -1,0 +1,27 @@
+// The boss-card window of the saloon's street door: the player picks one of the road bosses whose
+// cards he holds and spends a card to start a run just past that boss; closing it starts a normal run.
+#pragma once
+
+#include <vector>
+
+#include "engine/container.h"
+#include "movie/movie.h"
+
+namespace bw {
+
+class ArtefactWindow : public Container {
+public:
+    ArtefactWindow();
+
+private:
+    void selectCurrentArt();
+    void scrollArtifacts(int step);
+    void useArtifactWindow();
+    void closeArtifactWindow();
+
+    MoviePtr mc_;
+    std::vector<int> places_;
+    int current_ = 0;
+};
+
+}  // namespace bw

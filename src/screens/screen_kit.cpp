@@ -1,0 +1,55 @@
+#include "screens/screen_kit.h"
+
+#include "engine/image.h"
+#include "shell/game.h"
+#include "shell/main.h"
+
+namespace bw {
+
+std::shared_ptr<TextField> fitText(float width, float height, const std::string& text,
+                                   const std::string& font, float size, std::uint32_t colour,
+                                   platform::HAlign align) {
+    auto field = std::make_shared<TextField>(width, height, text, font, size, colour);
+    field->setAlign(align, platform::VAlign::Center);
+    field->setWrap(true);
+    field->setAutoScale(true);
+    field->touchable = false;
+    return field;
+}
+
+std::shared_ptr<DisplayObject> modalVeil() {
+    auto veil = std::make_shared<Quad>(float(Game::GAME_WIDTH), float(Game::GAME_HEIGHT), 0x000000);
+    veil->alpha = 0.66f;
+    return veil;
+}
+
+ModalWindow makeModalWindow(const std::string& name, const std::string& symbol, float y) {
+    ModalWindow w;
+    w.root = std::make_shared<Container>();
+    w.root->name = name;
+    w.root->addChild(modalVeil());
+    w.movie = Game::_menumovieCreator->createMovie(symbol);
+    w.movie->x = float(480 + Main::inst->mX);
+    w.movie->y = float(y + Main::inst->movedY / 2);
+    w.root->addChild(w.movie);
+    return w;
+}
+
+MoviePtr childMovie(const DisplayObject* parent, const std::string& path) {
+    auto* c = dynamic_cast<const Container*>(parent);
+    if (!c) return nullptr;
+    return std::dynamic_pointer_cast<Movie>(c->getChildByPath(path));
+}
+
+void holdFrame(Movie& movie, const MoviePosition& frame) { movie.goTo(frame).playChildrenOnly(); }
+
+void replaceText(Container& parent, std::shared_ptr<TextField> text) {
+    if (auto old = parent.getChildByName(text->name)) parent.removeChild(old.get());
+    parent.addChild(std::move(text));
+}
+
+Tweener& tweens() { return Main::inst->clocks().tweens; }
+std::int64_t wallNowMs() { return Main::inst->platform().wall.nowMs(); }
+double randomDraw() { return Main::inst->clocks().random.next(); }
+
+}  // namespace bw
