@@ -42,7 +42,7 @@ void Menu::addTutorText(const std::string& key, float x, float y) {
 
 void Menu::addAnswer(const std::string& key, float x, float y) {
     MoviePtr small = childMovie(speechWindow(), "small");
-    auto text = fitText(105, 65, Game::GetString(key), Game::_font, 60);
+    auto text = fitText(105, 65, Game::GetString(key), Game::_font, 30);
     text->name = "txt";
     text->x = x;
     text->y = y;

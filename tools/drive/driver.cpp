@@ -22,6 +22,7 @@
 #include "host/sdl_window.h"
 #include "minigame_state.h"
 #include "png_file.h"
+#include "record_commands.h"
 #include "service_command.h"
 #include "shell/game.h"
 #include "shell/main.h"
@@ -245,6 +246,7 @@ json Driver::run(const std::string& line) {
         monkey(*d.main, d.clocks.random, long(number(1)), [&] { d.step(); });
         return {{"ok", true}, {"frame", d.frame}, {"window", Game::window}};
     }
+    if (auto answer = recordCommand(*d.main, w)) return *answer;
     return {{"ok", false}, {"error", fmt::format("unknown command \"{}\"", cmd)}};
 }
 
