@@ -29,6 +29,7 @@ ModalWindow makeModalWindow(const std::string& name, const std::string& symbol, 
     w.root->name = name;
     w.root->addChild(modalVeil());
     w.movie = Game::_menumovieCreator->createMovie(symbol);
+    w.movie->name = "mc";
     w.movie->x = float(480 + Main::inst->mX);
     w.movie->y = float(y + Main::inst->movedY / 2);
     w.root->addChild(w.movie);

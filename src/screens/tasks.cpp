@@ -176,7 +176,7 @@ void Menu::showSpeciaTask() {
         gems->y = 10;
         stage->addChild(gems);
         childMovie(stage, "money")->goTo(1).stop();
-        MoviePtr done = childMovie(stage, "done");
+        DisplayPtr done = stage->getChildByName("done");
         const bool won = i < num;
         done->visible = won;
         gems->visible = !won;
@@ -188,7 +188,7 @@ void Menu::showSpeciaTask() {
 
     if (held->num > held->numrewarded) {
         Game::playSound("shop_buy");
-        MoviePtr done = childMovie(w.movie, std::string(kStages[std::size_t(held->numrewarded)]) + "/done");
+        DisplayPtr done = w.movie->getChildByPath(std::string(kStages[std::size_t(held->numrewarded)]) + "/done");
         const float s = done->scaleX;
         done->scaleX = done->scaleY = s * 1.5f;
         tweens().to(done, 1, TweenVars{.to = {{TweenProp::Scale, s}}, .ease = Ease::BackOut});
