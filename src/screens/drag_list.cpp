@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/events.h"
-#include "screens/screen_kit.h"
 
 namespace bw {
 
@@ -38,7 +37,7 @@ void DragList::began(float fingerY) {
     auto list = list_.lock();
     if (!list) return;
     t_y_ = start_y_ = int(fingerY);
-    tweens().killTweensOf(list.get());
+    tweens_.killTweensOf(list.get());
     localTik_ = frames_();
 }
 
@@ -77,7 +76,7 @@ void DragList::ended(float fingerY) {
         if (n == 0)
             list->y = target;
         else
-            tweens().to(list, n / 10.0, TweenVars{.to = {{TweenProp::Y, target}}, .ease = Ease::ExpoOut});
+            tweens_.to(list, n / 10.0, TweenVars{.to = {{TweenProp::Y, target}}, .ease = Ease::ExpoOut});
     }
     onMove_ = false;
 }

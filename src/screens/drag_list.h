@@ -7,14 +7,16 @@
 #include <memory>
 
 #include "engine/display_object.h"
+#include "engine/tweener.h"
 
 namespace bw {
 
 class DragList {
 public:
-    // `top` and `bottom` bound the list's y; `frames` reads the owner's frame counter.
-    DragList(float top, float bottom, std::function<int()> frames)
-        : top_(top), bottom_(bottom), frames_(std::move(frames)) {}
+    // `top` and `bottom` bound the list's y; `frames` reads the owner's frame counter; the glide runs
+    // on `tweens`.
+    DragList(float top, float bottom, std::function<int()> frames, Tweener& tweens)
+        : top_(top), bottom_(bottom), frames_(std::move(frames)), tweens_(tweens) {}
 
     void attach(const std::shared_ptr<DisplayObject>& list);
     void detach();
@@ -32,6 +34,7 @@ private:
     int listener_ = -1;
     float top_, bottom_;
     std::function<int()> frames_;
+    Tweener& tweens_;
     int t_y_ = 0, start_y_ = 0, end_y_ = 0;
     int localTik_ = 0;
     bool onMove_ = false;

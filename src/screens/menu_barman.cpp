@@ -1,12 +1,11 @@
 // The barman's loop: idle 10 to 19 whole seconds, then a turn (a talk of up to 7 s, or a shot at a
 // zombie in the window), then idle again. The calendar and the task giver ask him for the time left.
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "data/task_roll.h"
 #include "screens/menu.h"
 #include "screens/screen_kit.h"
+#include "screens/task_text.h"
 #include "shell/button.h"
 #include "shell/game.h"
 
@@ -19,10 +18,6 @@ constexpr const char* kShotTag = "barmanShot";
 constexpr double kTalkSeconds = 7;
 constexpr double kTalkChance = 0.77;
 }  // namespace
-
-std::string secondsToTimecode(std::int64_t s) {
-    return fmt::format("{}:{:02}:{:02}", s / 3600, (s / 60) % 60, s % 60);
-}
 
 MoviePtr Menu::man() const { return childMovie(menu, "MAN"); }
 MoviePtr Menu::barman() const { return childMovie(man(), "barman"); }

@@ -25,7 +25,11 @@ constexpr TabRow kTabs[] = {
 
 Shop* Shop::inst = nullptr;
 
-Shop::Shop(const std::string& status) {
+Shop::Shop(const std::string& status)
+    : weaponList_(
+          165, 640, [this] { return globalTik; }, tweens()),
+      suitList_(
+          247, 710, [this] { return globalTik; }, tweens()) {
     inst = this;
     name = "shop";
     Game::inst->showLoading(1);

@@ -71,8 +71,8 @@ private:
     std::shared_ptr<MainPanel> mainpanel_;
     std::string window_ = "weapon";
     int globalTik = 0;
-    DragList weaponList_{165, 640, [this] { return globalTik; }};
-    DragList suitList_{247, 710, [this] { return globalTik; }};
+    DragList weaponList_;
+    DragList suitList_;
     std::string bt1Id_, bt2Id_;
 };
 

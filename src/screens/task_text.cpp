@@ -1,9 +1,15 @@
 #include "screens/task_text.h"
 
+#include <fmt/format.h>
+
 #include "shell/game.h"
 #include "texts/placeholder.h"
 
 namespace bw {
+
+std::string secondsToTimecode(std::int64_t s) {
+    return fmt::format("{}:{:02}:{:02}", s / 3600, (s / 60) % 60, s % 60);
+}
 
 std::string rewardText(int gems) { return std::to_string(gems) + " " + Game::GetString("_gemsName"); }
 

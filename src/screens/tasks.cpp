@@ -188,7 +188,8 @@ void Menu::showSpeciaTask() {
 
     if (held->num > held->numrewarded) {
         Game::playSound("shop_buy");
-        DisplayPtr done = w.movie->getChildByPath(std::string(kStages[std::size_t(held->numrewarded)]) + "/done");
+        DisplayPtr done =
+            w.movie->getChildByPath(std::string(kStages[std::size_t(held->numrewarded)]) + "/done");
         const float s = done->scaleX;
         done->scaleX = done->scaleY = s * 1.5f;
         tweens().to(done, 1, TweenVars{.to = {{TweenProp::Scale, s}}, .ease = Ease::BackOut});
