@@ -1,0 +1,39 @@
+// The seam for the bosses: what the run needs of a boss actor. The bosses register a maker with
+// BossActor::maker(); while none is registered, a boss mark passes without a fight.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/boss_table.h"
+#include "data/weapon.h"
+#include "engine/container.h"
+#include "movie/movie.h"
+
+namespace bw {
+
+class BossActor : public Container {
+public:
+    using Maker = std::function<std::shared_ptr<BossActor>(BossRow& row)>;
+    static Maker& maker() {
+        static Maker m;
+        return m;
+    }
+
+    BossRow* row = nullptr;
+    int hp = 0, hpMax = 0;
+    bool todeath = false;
+    // Extra targets (each a movie with a "hit" child; its hit points in tmpObj).
+    std::vector<std::shared_ptr<Movie>> additionalHitsArr;
+
+    // The boss movie, named "boss"; it may have a "hit" child.
+    virtual Movie& figure() = 0;
+    virtual void MoveBoss() = 0;
+    virtual void PlayBoss() = 0;
+    // A hit of weapon `type` ("bottle" hits pass std::nullopt); (tx, ty) the stage point or (0, 0).
+    virtual void Hit(std::optional<Weapon> type, int tx = 0, int ty = 0, Movie* additionalHit = nullptr) = 0;
+    virtual void disposeFilter() = 0;
+};
+
+}  // namespace bw
