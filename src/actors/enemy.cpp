@@ -113,15 +113,19 @@ void Enemy::Stopped(bool body) {
     runTweens().killDelayedCallsTo(kFlinchTag, weak_from_this());
     stopped = true;
     loop("stay");
-    runTweens().delayedCall(body ? kFlinch : kCritFlinch, [this] {
-        stopped = false;
-        if (!death && !fly) loop("run");
-    }, weak_from_this(), kFlinchTag);
+    runTweens().delayedCall(
+        body ? kFlinch : kCritFlinch,
+        [this] {
+            stopped = false;
+            if (!death && !fly) loop("run");
+        },
+        weak_from_this(), kFlinchTag);
 }
 
 void Enemy::flash(float brightness) {
     movie->brightness = brightness;
-    runTweens().delayedCall(0.05, [this] { movie->brightness = 0; }, weak_from_this());
+    runTweens().delayedCall(
+        0.05, [this] { movie->brightness = 0; }, weak_from_this());
 }
 
 void Enemy::stun(int tx, int ty) {
@@ -132,14 +136,17 @@ void Enemy::stun(int tx, int ty) {
         stan->y = hpBary + 20;
         stan->touchable = false;
         addChild(stan);
-        runTweens().delayedCall(0.5, [this] {
-            if (stan) {
-                stan->removeFromParent();
-                stan->dispose();
-                stan.reset();
-            }
-            isHs = false;
-        }, weak_from_this());
+        runTweens().delayedCall(
+            0.5,
+            [this] {
+                if (stan) {
+                    stan->removeFromParent();
+                    stan->dispose();
+                    stan.reset();
+                }
+                isHs = false;
+            },
+            weak_from_this());
     }
     if (RunView* run = RunView::current()) run->AddParticle(float(tx), float(ty), ParticleKind::Head, *this);
 }
@@ -235,20 +242,25 @@ void Enemy::Death(bool bullet, std::optional<Weapon> bulletType) {
     Game::stat.kill += 1;
     auto& task = Game::_data->heroObject.currentTask;
     if (bullet && task && !task->completed &&
-        (task->id == TaskKind::Kill || (task->id == TaskKind::Killgun && task->gun && bulletType == task->gun))) {
+        (task->id == TaskKind::Kill ||
+         (task->id == TaskKind::Killgun && task->gun && bulletType == task->gun))) {
         task->progress += 1;
         if (run) run->updateTaskInterface();
     }
     if (run && run->bossFight())
-        runTweens().delayedCall(4 + rnd() * 4, [this] {
-            if (RunView* r = RunView::current()) r->dropEnemy(*this);
-        }, weak_from_this());
+        runTweens().delayedCall(
+            4 + rnd() * 4,
+            [this] {
+                if (RunView* r = RunView::current()) r->dropEnemy(*this);
+            },
+            weak_from_this());
 }
 
 void Enemy::Delete() {
     RunView* run = RunView::current();
     if (!run) return;
-    bool hurt = run->runHero().GetHp(-int(std::floor(maxHp / 10.0 + 1)), false, int(x + 80 + rnd() * 20), int(y - 80));
+    bool hurt = run->runHero().GetHp(-int(std::floor(maxHp / 10.0 + 1)), false, int(x + 80 + rnd() * 20),
+                                     int(y - 80));
     if (hurt) run->ShowEffectZombieHitDisplay(int(y));
     run->escapeEnemy(*this);
 }

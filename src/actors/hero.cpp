@@ -76,8 +76,10 @@ void Hero::AnimKick() {
         b->playLabelToFunc("start", "end", [this](const MovieCallbackArg&) {
             if (death) return;
             if (auto bb = body()) bb->goTo(0).playChildrenOnly();
-            if (anim_status == "run") Run();
-            else Stay();
+            if (anim_status == "run")
+                Run();
+            else
+                Stay();
         });
     }
 }
@@ -90,7 +92,8 @@ void Hero::TurnGun(int x, int y) {
     auto a = arm();
     if (!a) return;
     a->setRotation(float(std::atan2(y - (this->y + a->y), x - (this->x + a->x))));
-    if (auto items = childMovie(*a, "gun_items"); items && !(attackType == Weapon::Revolver && run->clipBullets() == 0)) {
+    if (auto items = childMovie(*a, "gun_items");
+        items && !(attackType == Weapon::Revolver && run->clipBullets() == 0)) {
         items->goTo(0);
         items->playTo(lastFrame());
     }
@@ -119,9 +122,9 @@ void Hero::StayToBoss(double del) {
     float c = run->roadTop() + (run->roadBottom() - run->roadTop()) / 2.f;
     int s = int(std::abs(y - c));
     runTweens().to(shared_from_this(), s / kCentreSpeed,
-                   {.to = {{TweenProp::Y, c}}, .delay = del, .onComplete = whileAlive<Hero>(*this, [](Hero& h) {
-                        h.StayAndRandMove();
-                    })});
+                   {.to = {{TweenProp::Y, c}},
+                    .delay = del,
+                    .onComplete = whileAlive<Hero>(*this, [](Hero& h) { h.StayAndRandMove(); })});
 }
 
 void Hero::StayAndRandMove() {
@@ -132,10 +135,13 @@ void Hero::StayAndRandMove() {
     int r = int(rnd() * (run->roadBottom() - run->roadTop()) / 4);
     if (rnd() > 0.5) r = -r;
     float t = y + r;
-    if (t > c + 140) t = c - 140;
-    else if (t < c - 140) t = c + 140;
+    if (t > c + 140)
+        t = c - 140;
+    else if (t < c - 140)
+        t = c + 140;
     double w = std::abs(t - y) / kDodgeSpeed;
-    runTweens().delayedCall(3, [this, w, t] { RunToRand(w, t); }, weak_from_this(), kDodge);
+    runTweens().delayedCall(
+        3, [this, w, t] { RunToRand(w, t); }, weak_from_this(), kDodge);
 }
 
 void Hero::RunToRand(double w, float t) {
@@ -143,11 +149,15 @@ void Hero::RunToRand(double w, float t) {
     if (!run || !run->isBossActive() || death) return;
     Run();
     runTweens().to(shared_from_this(), w, {.to = {{TweenProp::Y, t}}, .ease = Ease::Linear});
-    runTweens().delayedCall(w, [this] {
-        Stay();
-        StayToBoss(5);
-    }, weak_from_this(), kDodge);
-    runTweens().delayedCall(w + 5, [this] { Run(); }, weak_from_this(), kDodge);
+    runTweens().delayedCall(
+        w,
+        [this] {
+            Stay();
+            StayToBoss(5);
+        },
+        weak_from_this(), kDodge);
+    runTweens().delayedCall(
+        w + 5, [this] { Run(); }, weak_from_this(), kDodge);
 }
 
 bool Hero::GetHp(int kof, bool nearHero, int tx, int ty, const std::string& soundEfx) {
@@ -174,9 +184,12 @@ void Hero::death_() {
     movie->goTo("fall").playChildrenOnly();
     if (auto b = body()) b->playTo(lastFrame());
     if (run) run->hideLifeBar(true);
-    runTweens().delayedCall(2, [] {
-        if (RunView* r = RunView::current()) r->HeroDeath();
-    }, weak_from_this());
+    runTweens().delayedCall(
+        2,
+        [] {
+            if (RunView* r = RunView::current()) r->HeroDeath();
+        },
+        weak_from_this());
 }
 
 void Hero::SwapWeapon(Weapon id) {
@@ -209,8 +222,10 @@ void Hero::ReturnRotation() {
 }
 
 void Hero::StartCombatPosition() {
-    if (anim_status == "run") Run();
-    else Stay();
+    if (anim_status == "run")
+        Run();
+    else
+        Stay();
     if (auto a = arm()) {
         a->goTo(0).playChildrenOnly();
         if (auto items = childMovie(*a, "gun_items")) items->goTo(lastFrame()).stop();

@@ -41,7 +41,8 @@ public:
     void StayAndRandMove();
     void ReturnCd() { cd = false; }
     // Changes the hit points by `kof`; false when refused (dead, or immortal and hurt).
-    bool GetHp(int kof, bool nearHero = true, int tx = 0, int ty = 0, const std::string& soundEfx = "default");
+    bool GetHp(int kof, bool nearHero = true, int tx = 0, int ty = 0,
+               const std::string& soundEfx = "default");
     void SwapWeapon(Weapon id);
     void StartPosition(double delay = 1);
     void ReturnRotation();

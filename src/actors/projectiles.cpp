@@ -18,16 +18,19 @@ void Projectile::show(const std::string& symbol, float scale) {
     addChild(picture_);
 }
 
-void Projectile::fly(double seconds, Point to, std::optional<Point> via, std::optional<float> spinDegrees, bool lands,
-                     bool sweeps) {
+void Projectile::fly(double seconds, Point to, std::optional<Point> via, std::optional<float> spinDegrees,
+                     bool lands, bool sweeps) {
     TweenVars v{.ease = Ease::Linear};
-    if (via) v.curve = {*via, to};
-    else v.to = {{TweenProp::X, to.x}, {TweenProp::Y, to.y}};
+    if (via)
+        v.curve = {*via, to};
+    else
+        v.to = {{TweenProp::X, to.x}, {TweenProp::Y, to.y}};
     if (sweeps)
         v.onUpdate = whileAlive<Projectile>(*this, [](Projectile& p) {
             if (RunView* run = RunView::current()) {
                 Hero& h = run->runHero();
-                if (p.x > h.x - 30 && p.x < h.x + 40 && p.y > h.y - 160 && p.y < h.y) run->EndEnemyBullet(p, true);
+                if (p.x > h.x - 30 && p.x < h.x + 40 && p.y > h.y - 160 && p.y < h.y)
+                    run->EndEnemyBullet(p, true);
             }
         });
     v.onComplete = whileAlive<Projectile>(*this, [lands](Projectile& p) {
@@ -35,8 +38,9 @@ void Projectile::fly(double seconds, Point to, std::optional<Point> via, std::op
     });
     runTweens().to(shared_from_this(), seconds, std::move(v));
     if (spinDegrees)
-        runTweens().to(shared_from_this(), seconds,
-                       {.to = {{TweenProp::Rotation, *spinDegrees * 3.14159265f / 180.f}}, .ease = Ease::Linear});
+        runTweens().to(
+            shared_from_this(), seconds,
+            {.to = {{TweenProp::Rotation, *spinDegrees * 3.14159265f / 180.f}}, .ease = Ease::Linear});
 }
 
 namespace {
@@ -85,9 +89,9 @@ std::shared_ptr<EnemyBullet> EnemyBullet::make(const Enemy& enemy) {
 }
 
 namespace {
-constexpr std::array<std::string_view, 15> kBossShots = {"bottle", "post",   "induk",  "hostess", "heart",
-                                                         "piano1", "piano2", "piano3", "piano4",  "piano5",
-                                                         "bullet", "train",  "music",  "revolver", "machingun"};
+constexpr std::array<std::string_view, 15> kBossShots = {
+    "bottle", "post",   "induk",  "hostess", "heart", "piano1",   "piano2",   "piano3",
+    "piano4", "piano5", "bullet", "train",   "music", "revolver", "machingun"};
 }  // namespace
 
 std::optional<BossShot> parseBossShot(std::string_view text) {
@@ -110,7 +114,8 @@ std::shared_ptr<BossBullet> BossBullet::make(BossShot type, int tx, int ty) {
     Point arcVia{hx + (tx - hx) / 2, float(ty) - 80};
     switch (type) {
         case BossShot::Bottle: {
-            static const char* const kBottles[] = {"bottle1_1", "bottle2_1", "bottle3_1", "bottle4_1", "bottle6_1"};
+            static const char* const kBottles[] = {"bottle1_1", "bottle2_1", "bottle3_1", "bottle4_1",
+                                                   "bottle6_1"};
             b->show(kBottles[std::clamp(int(std::floor(rnd() * 5 + 1)), 1, 5) - 1], 0.6f);
             Game::playSound("throw_bottle");
             b->damage = 42;
@@ -183,8 +188,8 @@ std::shared_ptr<BossBullet> BossBullet::make(BossShot type, int tx, int ty) {
             float theta = std::atan2(a - ty, hx - tx);
             b->picture()->setRotation(theta);
             float w = float(Game::GAME_WIDTH);
-            b->fly(w / 1000.0, {tx + std::cos(theta) * w, ty + std::sin(theta) * w}, std::nullopt, std::nullopt, false,
-                   true);
+            b->fly(w / 1000.0, {tx + std::cos(theta) * w, ty + std::sin(theta) * w}, std::nullopt,
+                   std::nullopt, false, true);
             break;
         }
     }

@@ -45,8 +45,23 @@ public:
 };
 
 // Boss projectile kinds, fired by World::FireBoss for the bosses and the Banker's door ricochets.
-enum class BossShot { Bottle, Post, Induk, Hostess, Heart, Piano1, Piano2, Piano3, Piano4, Piano5, Bullet, Train, Music,
-                      Revolver, Machingun };
+enum class BossShot {
+    Bottle,
+    Post,
+    Induk,
+    Hostess,
+    Heart,
+    Piano1,
+    Piano2,
+    Piano3,
+    Piano4,
+    Piano5,
+    Bullet,
+    Train,
+    Music,
+    Revolver,
+    Machingun
+};
 std::optional<BossShot> parseBossShot(std::string_view text);
 
 class BossBullet : public Projectile {

@@ -29,12 +29,14 @@ void Barrel::Hit(Weapon type) {
         return;
     }
     movie->brightness = 0.3f;
-    runTweens().delayedCall(0.05, [this] { movie->brightness = 0; }, weak_from_this());
+    runTweens().delayedCall(
+        0.05, [this] { movie->brightness = 0; }, weak_from_this());
 }
 
 namespace {
-constexpr std::array<std::string_view, 10> kContents = {"coin",      "gem",        "revolver", "shootgun", "machingun",
-                                                        "bazooka",   "chickengun", "sniper",   "health",   "speedUp"};
+constexpr std::array<std::string_view, 10> kContents = {"coin",      "gem",     "revolver",   "shootgun",
+                                                        "machingun", "bazooka", "chickengun", "sniper",
+                                                        "health",    "speedUp"};
 }
 
 std::string_view boxContentText(BoxContent content) { return kContents[std::size_t(content)]; }
@@ -57,7 +59,7 @@ Box::Box(BoxKind boxType, SpeedUpCost costOfSpeedUp) : kind(boxType), price(cost
         type = BoxContent::Gem;
     } else if (r > 0.55) {
         int w = std::clamp(int(std::ceil(rnd() * 10)), 1, 10);
-        type = w == 1 ? BoxContent::Revolver
+        type = w == 1   ? BoxContent::Revolver
                : w <= 3 ? BoxContent::Shootgun
                : w <= 5 ? BoxContent::Machingun
                : w <= 7 ? BoxContent::Bazooka
@@ -148,7 +150,8 @@ void Box::HitBox(Weapon w) {
     int damage = weaponDamage(Game::_data->heroObject, w, rnd(), false);
     if (!immortal) {
         if (RunView* run = RunView::current())
-            run->ShowDamageEnemyText(std::min(damage, hp), false, int(x - (rnd() * 60 - 30)), int(y - (rnd() * 60 - 30)));
+            run->ShowDamageEnemyText(std::min(damage, hp), false, int(x - (rnd() * 60 - 30)),
+                                     int(y - (rnd() * 60 - 30)));
         hp -= damage;
     }
     if (hp <= 0) {
@@ -157,7 +160,8 @@ void Box::HitBox(Weapon w) {
         return;
     }
     movie->brightness = 0.3f;
-    runTweens().delayedCall(0.05, [this] { movie->brightness = 0; }, weak_from_this());
+    runTweens().delayedCall(
+        0.05, [this] { movie->brightness = 0; }, weak_from_this());
 }
 
 }  // namespace bw

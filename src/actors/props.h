@@ -28,7 +28,18 @@ private:
 };
 
 // What a crate holds, in the frame order of its icon; SpeedUp marks both kinds of stable.
-enum class BoxContent { Coin, Gem, Revolver, Shootgun, Machingun, Bazooka, Chickengun, Sniper, Health, SpeedUp };
+enum class BoxContent {
+    Coin,
+    Gem,
+    Revolver,
+    Shootgun,
+    Machingun,
+    Bazooka,
+    Chickengun,
+    Sniper,
+    Health,
+    SpeedUp
+};
 std::string_view boxContentText(BoxContent content);
 std::optional<Weapon> contentWeapon(BoxContent content);
 

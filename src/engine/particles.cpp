@@ -46,9 +46,9 @@ std::optional<ParticleProject> parseParticleProject(std::string_view json, std::
         error = "the project has no \"emitters\"";
         return std::nullopt;
     }
-    static const char* const kKnown[] = {"picture", "rate",    "burst",      "duration", "life",       "lifeVar",
-                                         "speed",   "speedVar", "angle",     "spread",   "gravity",    "drag",
-                                         "spin",    "spinVar", "scale",      "alpha",    "colour",     "zone"};
+    static const char* const kKnown[] = {"picture", "rate",     "burst", "duration", "life",    "lifeVar",
+                                         "speed",   "speedVar", "angle", "spread",   "gravity", "drag",
+                                         "spin",    "spinVar",  "scale", "alpha",    "colour",  "zone"};
     int n = 0;
     for (const auto& e : doc["emitters"]) {
         std::string where = "emitter " + std::to_string(n++);
@@ -57,8 +57,8 @@ std::optional<ParticleProject> parseParticleProject(std::string_view json, std::
             return std::nullopt;
         }
         for (auto it = e.begin(); it != e.end(); ++it)
-            if (std::find_if(std::begin(kKnown), std::end(kKnown), [&](const char* k) { return it.key() == k; }) ==
-                std::end(kKnown)) {
+            if (std::find_if(std::begin(kKnown), std::end(kKnown),
+                             [&](const char* k) { return it.key() == k; }) == std::end(kKnown)) {
                 error = where + " has the unknown field \"" + it.key() + "\"";
                 return std::nullopt;
             }
@@ -95,7 +95,8 @@ std::optional<ParticleProject> parseParticleProject(std::string_view json, std::
             }
             if (e.contains("zone")) {
                 const auto& z = e["zone"];
-                d.zone = {z.at(0).get<float>(), z.at(1).get<float>(), z.at(2).get<float>(), z.at(3).get<float>()};
+                d.zone = {z.at(0).get<float>(), z.at(1).get<float>(), z.at(2).get<float>(),
+                          z.at(3).get<float>()};
             }
             if (d.life <= 0) {
                 error = where + " has a \"life\" of 0 or less";
@@ -110,8 +111,8 @@ std::optional<ParticleProject> parseParticleProject(std::string_view json, std::
     return p;
 }
 
-ParticleInstance::ParticleInstance(std::shared_ptr<const ParticleProject> project, std::vector<TexturePtr> pictures,
-                                   std::uint64_t seed)
+ParticleInstance::ParticleInstance(std::shared_ptr<const ParticleProject> project,
+                                   std::vector<TexturePtr> pictures, std::uint64_t seed)
     : project_(std::move(project)), pictures_(std::move(pictures)), state_(seed | 1) {
     emitters_.resize(project_->emitters.size());
     for (std::size_t i = 0; i < emitters_.size(); ++i) emitters_[i].zone = project_->emitters[i].zone;

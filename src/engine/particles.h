@@ -17,10 +17,10 @@
 namespace bw {
 
 struct EmitterDesc {
-    std::string picture;   // an image symbol, resolved by whoever plays the project
-    double rate = 0;       // particles a second while the emitter is on
-    int burst = 0;         // particles at once when the instance starts
-    double duration = 0;   // seconds the emitter makes particles after a start; 0: until switched off
+    std::string picture;  // an image symbol, resolved by whoever plays the project
+    double rate = 0;      // particles a second while the emitter is on
+    int burst = 0;        // particles at once when the instance starts
+    double duration = 0;  // seconds the emitter makes particles after a start; 0: until switched off
     double life = 1, lifeVar = 0;
     double speed = 0, speedVar = 0;
     double angle = 0, spread = 360;  // direction of travel: angle ± spread / 2, 0 pointing right, clockwise

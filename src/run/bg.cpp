@@ -42,23 +42,32 @@ Bg::Bg(World& world, bool sm) : w(world) {
         auto* c = static_cast<const Container*>(&p);
         return std::static_pointer_cast<Image>(c->getChildByName("img"))->height();
     };
-    Strip far{w.bgSp.get(), {}, {}, 1.f / 8, -2000, 3000, [roadY](const DisplayObject&) { return roadY - 500; }};
+    Strip far{
+        w.bgSp.get(), {}, {}, 1.f / 8, -2000, 3000, [roadY](const DisplayObject&) { return roadY - 500; }};
     for (int i = 1; i <= 4; ++i) {
         auto img = picture(sm ? "bg1_mc_sm" : (i % 2 ? "bg1_mc" : "bg2_mc"));
         img->pivotX = img->pivotY = 0;
         img->touchable = false;
         far.spare.push_back(img);
     }
-    Strip back{w.roadSp.get(), {}, {}, 1.f / 6, -1000, 2000,
-               [roadY, heightOf](const DisplayObject& p) { return roadY - 43 - heightOf(p); }};
-    Strip road{w.roadSp.get(), {}, {}, 1.f / 4, -1000, 2000,
-               [roadY, heightOf](const DisplayObject& p) { return roadY + 431 - heightOf(p); }};
+    Strip back{w.roadSp.get(), {}, {}, 1.f / 6, -1000, 2000, [roadY, heightOf](const DisplayObject& p) {
+                   return roadY - 43 - heightOf(p);
+               }};
+    Strip road{w.roadSp.get(), {}, {}, 1.f / 4, -1000, 2000, [roadY, heightOf](const DisplayObject& p) {
+                   return roadY + 431 - heightOf(p);
+               }};
     for (int i = 0; i < 6; ++i) {
         back.spare.push_back(piece(sm ? "road_back_mc_sm" : "road_back_mc"));
         road.spare.push_back(piece(sm ? "road_mc_sm" : "road_mc"));
     }
-    Strip front{w.frontSp.get(), {}, {}, 1.f / 2, -1000, 2000,
-                [frontY, heightOf](const DisplayObject& p) { return frontY + 181 - heightOf(p); }, true};
+    Strip front{w.frontSp.get(),
+                {},
+                {},
+                1.f / 2,
+                -1000,
+                2000,
+                [frontY, heightOf](const DisplayObject& p) { return frontY + 181 - heightOf(p); },
+                true};
     for (int i = 1; i <= 5; ++i)
         for (int k = 0; k < 2; ++k) front.spare.push_back(piece("firstPlan" + std::to_string(i) + "_mc"));
     strips_ = {std::move(far), std::move(back), std::move(road), std::move(front)};
@@ -84,8 +93,11 @@ void Bg::fill(Strip& s, int n, bool forward) {
         DisplayPtr p = s.spare[i];
         s.spare.erase(s.spare.begin() + long(i));
         float width = widthOf(*p);
-        if (s.placed.empty()) p->x = forward ? 0 : float(Game::GAME_WIDTH);
-        else p->x = forward ? s.placed.back()->x + widthOf(*s.placed.back()) - 2 : s.placed.back()->x - width + 2;
+        if (s.placed.empty())
+            p->x = forward ? 0 : float(Game::GAME_WIDTH);
+        else
+            p->x =
+                forward ? s.placed.back()->x + widthOf(*s.placed.back()) - 2 : s.placed.back()->x - width + 2;
         if (s.mirrors) {
             auto img = static_cast<Container&>(*p).getChildByName("img");
             bool mirror = !s.placed.empty() && rnd() > 0.5;
@@ -101,8 +113,10 @@ void Bg::fill(Strip& s, int n, bool forward) {
                 index += int(other.placed.size());
                 if (&other == &s) break;
             }
-        if (&s == &strips_.back() || s.layer != w.roadSp.get()) s.layer->addChild(p);
-        else s.layer->addChildAt(p, std::min(index - 1, s.layer->numChildren()));
+        if (&s == &strips_.back() || s.layer != w.roadSp.get())
+            s.layer->addChild(p);
+        else
+            s.layer->addChildAt(p, std::min(index - 1, s.layer->numChildren()));
     }
 }
 
@@ -124,8 +138,10 @@ void Bg::move(Strip& s, float step, bool forward) {
 
 void Bg::MoveObject() {
     float s = w.speed;
-    if (saloon->x > -1200) saloon->x -= s / 4;
-    else saloon->visible = false;
+    if (saloon->x > -1200)
+        saloon->x -= s / 4;
+    else
+        saloon->visible = false;
     if (!w.startMove) {
         auto door = childMovie(*saloon, "door");
         if (saloon->x + (door ? door->x : 0) < w.hero->x) {
@@ -201,8 +217,10 @@ void Bg::EndLevel() {
     }
     bool tutorialRun = !Game::_data->tutorial.first;
     w.later(2, [tutorialRun] {
-        if (tutorialRun) Game::inst->SwitchWindow("game", "menu");
-        else Game::inst->SwitchWindow("", "statwithblack");
+        if (tutorialRun)
+            Game::inst->SwitchWindow("game", "menu");
+        else
+            Game::inst->SwitchWindow("", "statwithblack");
     });
     endlevel = true;
     w.hero->visible = false;

@@ -47,7 +47,7 @@ private:
         float backLimit;     // in the run back, a piece right of this goes back
         std::function<float(const DisplayObject&)> top;
         bool mirrors = false;
-        int insertAt = 0;    // the strip's pieces go under whatever else its layer holds
+        int insertAt = 0;  // the strip's pieces go under whatever else its layer holds
     };
     void fill(Strip& s, int n, bool forward);
     void move(Strip& s, float step, bool forward);

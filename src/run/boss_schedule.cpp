@@ -142,7 +142,8 @@ void BossSchedule::EndIntro() {
         hint->name = "tutor";
         hint->stop();
         hint->playChildrenOnly();
-        for (auto [n, dy] : {std::pair{"Layer_2", -70.f}, {"Layer_1", 52.f}, {"Layer_3", -100.f}, {"Layer_4", -100.f}})
+        for (auto [n, dy] :
+             {std::pair{"Layer_2", -70.f}, {"Layer_1", 52.f}, {"Layer_3", -100.f}, {"Layer_4", -100.f}})
             if (auto c = hint->getChildByName(n)) c->y += dy;
         float H = float(Game::GAME_HEIGHT), W = float(Game::GAME_WIDTH);
         auto shade = [&](const char* n, float x, float width, float a0, float a1) {
@@ -203,7 +204,8 @@ void BossSchedule::KillBossStatistic() {
     if (row->id < kRoadBossCount) Game::inst->getAchivement("boss" + std::to_string(row->id));
     auto& task = Game::_data->heroObject.currentTask;
     if (task && !task->completed) {
-        bool rise = task->id == TaskKind::Killboss || (task->id == TaskKind::Killboss100 && w.hero->hp >= w.hero->hpMax);
+        bool rise = task->id == TaskKind::Killboss ||
+                    (task->id == TaskKind::Killboss100 && w.hero->hp >= w.hero->hpMax);
         if (rise) {
             task->progress += 1;
             w.ui->updateTaskInterface();
@@ -252,15 +254,19 @@ void BossSchedule::KillBoss(bool playSound) {
         if (auto txt = childMovie(*banner, "txt")) txt->goTo(0).stop();
         w.movieSp->addChild(banner);
         std::weak_ptr<Movie> wb = banner;
-        runTweens().to(banner, 0.3, {.to = {{TweenProp::Y, float(Game::GAME_HEIGHT)}}, .ease = Ease::BackOut,
-                                     .onComplete = [this, wb] {
-                                         if (auto b = wb.lock()) PlayMov(b);
-                                     }});
+        runTweens().to(banner, 0.3,
+                       {.to = {{TweenProp::Y, float(Game::GAME_HEIGHT)}},
+                        .ease = Ease::BackOut,
+                        .onComplete = [this, wb] {
+                            if (auto b = wb.lock()) PlayMov(b);
+                        }});
         if (w.bossCount != 3) {
             int packs = 2 + int(std::floor(rnd() * 4)), coins = 3 + int(std::floor(rnd() * 4));
             auto y = [] { return Game::GAME_HEIGHT / 2 + 150 + int(std::floor(rnd() * 150)) - 75; };
-            for (int i = 0; i < packs; ++i) w.loot.MakeHealth(Game::GAME_WIDTH / 2 + int(std::floor(rnd() * 300)), y());
-            for (int i = 0; i < coins; ++i) w.loot.MakeCoin(Game::GAME_WIDTH / 2 - 100 + int(std::floor(rnd() * 300)), y());
+            for (int i = 0; i < packs; ++i)
+                w.loot.MakeHealth(Game::GAME_WIDTH / 2 + int(std::floor(rnd() * 300)), y());
+            for (int i = 0; i < coins; ++i)
+                w.loot.MakeCoin(Game::GAME_WIDTH / 2 - 100 + int(std::floor(rnd() * 300)), y());
         }
     }
     w.boss->disposeFilter();
@@ -281,8 +287,11 @@ void BossSchedule::doEndGame() {
 
 void BossSchedule::PlayMov(const std::shared_ptr<Movie>& banner) {
     std::weak_ptr<Movie> wb = banner;
-    runTweens().to(banner, 0.3, {.to = {{TweenProp::Y, float(Game::GAME_HEIGHT + 400)}}, .ease = Ease::BackIn,
-                                 .delay = 2, .onComplete = [wb] { World::RFP(wb.lock()); }});
+    runTweens().to(banner, 0.3,
+                   {.to = {{TweenProp::Y, float(Game::GAME_HEIGHT + 400)}},
+                    .ease = Ease::BackIn,
+                    .delay = 2,
+                    .onComplete = [wb] { World::RFP(wb.lock()); }});
 }
 
 void BossSchedule::RemoveMov() {

@@ -45,7 +45,8 @@ void Effects::start() {
         double spin = gore ? rnd() * 30 * kPi / 180 : 0;
         Piece p{};
         if (gore) {
-            std::size_t k = std::min(std::size_t(std::floor(rnd() * double(candidates.size()))), candidates.size() - 1);
+            std::size_t k =
+                std::min(std::size_t(std::floor(rnd() * double(candidates.size()))), candidates.size() - 1);
             p.part = candidates[k];
             candidates.erase(candidates.begin() + long(k));
             if (candidates.empty()) candidates = _type == DebrisKind::Zombiedog ? kDogParts : kZombieParts;
@@ -103,8 +104,9 @@ void Effects::step() {
             auto& tw = runTweens();
             float up = float(10 + std::floor(rnd() * 10));
             float y0 = piece->y;
-            tw.to(piece, 0.2, {.to = {{TweenProp::Y, y0 - up}},
-                               .onComplete = [piece, y0] { runTweens().to(piece, 0.2, {.to = {{TweenProp::Y, y0}}}); }});
+            tw.to(piece, 0.2, {.to = {{TweenProp::Y, y0 - up}}, .onComplete = [piece, y0] {
+                                   runTweens().to(piece, 0.2, {.to = {{TweenProp::Y, y0}}});
+                               }});
             tw.to(piece, 0.4 + rnd() * 0.2,
                   {.to = {{TweenProp::Scale, piece->scaleX - 0.1f},
                           {TweenProp::X, piece->x + 60 + float(rnd() * 50)},

@@ -65,7 +65,8 @@ void EnemyMoves::heroTrace() {
     int period = std::abs(25 - int(std::floor(std::abs(w.speed) / 2)));
     if (period == 0 || w.globalTik % period != 0) return;
     bool back = w.runBack;
-    addTrace(TraceKind::Human, back ? h.x + 10 : h.x - 10, h.traceInt == 0 ? h.y - 10 : h.y, back ? 1.f : -1.f);
+    addTrace(TraceKind::Human, back ? h.x + 10 : h.x - 10, h.traceInt == 0 ? h.y - 10 : h.y,
+             back ? 1.f : -1.f);
     h.traceInt = 1 - h.traceInt;
 }
 
@@ -181,7 +182,8 @@ void EnemyMoves::EndEnemyBullet(DisplayObject& bulletObj, bool damage) {
         h.GetHp(-(int(std::floor(d * 2.0 / 3)) + int(std::floor(rnd() * d * 0.5))));
         if (bullet->damageBoss) w.props.addBoom4ToEffects(int(bullet->x), int(bullet->y));
     }
-    auto it = std::find_if(w.e_bulletArr.begin(), w.e_bulletArr.end(), [&](auto& b) { return b.get() == bullet; });
+    auto it =
+        std::find_if(w.e_bulletArr.begin(), w.e_bulletArr.end(), [&](auto& b) { return b.get() == bullet; });
     if (it == w.e_bulletArr.end()) return;
     w.AddParticle(bullet->x, bullet->y, ParticleKind::Hit, *w.effectSp);
     runTweens().killTweensOf(bullet);

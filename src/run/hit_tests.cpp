@@ -228,7 +228,8 @@ void HitTests::CheckHitSniper(float x1, float y1, float x2, float y2) {
     Weapon kind = w.hero->attackType;
     auto inBand = [&](float x, float y) { return x > x1 && y > top && y < bottom; };
     for (auto& e : std::vector<std::shared_ptr<Enemy>>(w.enemyArr))
-        if (!e->death && e->x < Game::GAME_WIDTH && inBand(e->x, e->y)) e->Hit(kind, HitPart::Body, int(x1), int(y1));
+        if (!e->death && e->x < Game::GAME_WIDTH && inBand(e->x, e->y))
+            e->Hit(kind, HitPart::Body, int(x1), int(y1));
     for (auto& p : std::vector<std::shared_ptr<Projectile>>(w.e_bulletArr))
         if (inBand(p->x, p->y)) shootDown(*p);
     for (auto& b : std::vector<std::shared_ptr<Box>>(w.boxArr))

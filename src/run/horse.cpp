@@ -21,7 +21,9 @@ void Horse::AddSpeedUp() {
         if (w.isSpecialLevel) return;
         Data& data = *Game::_data;
         std::shared_ptr<Box> stable;
-        const BossRow* row = w.bossCount < kRoadBossCount ? data.ReturnBossById(data.bossOrder[std::size_t(w.bossCount)]) : nullptr;
+        const BossRow* row = w.bossCount < kRoadBossCount
+                                 ? data.ReturnBossById(data.bossOrder[std::size_t(w.bossCount)])
+                                 : nullptr;
         if (row && row->death) {
             if (!data.tutorial.ingameHorse) {
                 data.tutorial.ingameHorse = true;
@@ -67,7 +69,8 @@ void Horse::SpeedUp(DisplayObject& tapArea) {
     Game::playSound("horse");
     Game::playSound("yha");
     if (movie) {
-        for (auto [n, show] : {std::pair{"horse", false}, {"manure", true}, {"bt", false}, {"tutorial", false}})
+        for (auto [n, show] :
+             {std::pair{"horse", false}, {"manure", true}, {"bt", false}, {"tutorial", false}})
             if (auto c = movie->getChildByName(n)) c->visible = show;
     }
     w.AddParticle(-230, -155, ParticleKind::Horse, h);

@@ -38,9 +38,12 @@ struct BonusRow {
     const char* sound;
 };
 constexpr BonusRow kBonus[] = {
-    {BoxContent::Revolver, 0, 16, "revolver_ready"}, {BoxContent::Shootgun, 1, 12, "shotgun_ready"},
-    {BoxContent::Machingun, 2, 50, "machinegun_ready"}, {BoxContent::Bazooka, 3, 5, "gun_ready"},
-    {BoxContent::Chickengun, 4, 4, "c_loud"}, {BoxContent::Sniper, 5, 3, "gun_ready"},
+    {BoxContent::Revolver, 0, 16, "revolver_ready"},
+    {BoxContent::Shootgun, 1, 12, "shotgun_ready"},
+    {BoxContent::Machingun, 2, 50, "machinegun_ready"},
+    {BoxContent::Bazooka, 3, 5, "gun_ready"},
+    {BoxContent::Chickengun, 4, 4, "c_loud"},
+    {BoxContent::Sniper, 5, 3, "gun_ready"},
     {BoxContent::Health, 6, 0, nullptr},
 };
 
@@ -58,8 +61,10 @@ void LootDrops::AddEffects(int tx, int ty, DebrisKind type) {
 }
 
 void LootDrops::DeathEffect(int tx, int ty, DebrisKind type, bool bulletBool) {
-    if (type != DebrisKind::No) AddEffects(tx, ty, type);
-    else Game::playSound("blood");
+    if (type != DebrisKind::No)
+        AddEffects(tx, ty, type);
+    else
+        Game::playSound("blood");
     if (!bulletBool) return;
     Data& data = *Game::_data;
     if (!data.tutorial.secondHand) MakeCoin(tx, ty);
@@ -68,8 +73,10 @@ void LootDrops::DeathEffect(int tx, int ty, DebrisKind type, bool bulletBool) {
         if (w.ringSpawnChance == 0) MakeRing(tx, ty);
     }
     if (rnd() > 0.8) {
-        if (rnd() > 0.91) MakeGem(tx, ty);
-        else if (rnd() > 0.35) MakeCoin(tx, ty);
+        if (rnd() > 0.91)
+            MakeGem(tx, ty);
+        else if (rnd() > 0.35)
+            MakeCoin(tx, ty);
         if (rnd() > 0.66) MakeHealth(tx, ty);
     }
     Hero& h = *w.hero;
@@ -96,7 +103,9 @@ void LootDrops::appear(const std::shared_ptr<Movie>& holder, const char* child, 
     int a = 50 + int(std::floor(rnd() * 200));
     float spin = 5.f * a * 3.14159265f / 180;
     runTweens().to(target, 2.5 * a / 150,
-                   {.to = {{TweenProp::Rotation, spin}}, .ease = Ease::QuintOut, .curve = hopPath(a),
+                   {.to = {{TweenProp::Rotation, spin}},
+                    .ease = Ease::QuintOut,
+                    .curve = hopPath(a),
                     .onComplete = [this] { w.enemies.SwapDepth(); }});
 }
 
@@ -122,7 +131,8 @@ void LootDrops::MakeRing(int tx, int ty) {
         w.ringSpawnChance = -1;
         return;
     }
-    w.ringSpawnChance = r < 5 ? (r + 1) * 15 + int(std::floor(rnd() * r * 3)) : 105 + int(std::floor(rnd() * r * 1.3));
+    w.ringSpawnChance =
+        r < 5 ? (r + 1) * 15 + int(std::floor(rnd() * r * 3)) : 105 + int(std::floor(rnd() * r * 1.3));
     appear(gameMovie("ring_mc"), "ring", tx, ty, w.ringArr);
 }
 
@@ -167,7 +177,8 @@ void LootDrops::ClickCoin(DisplayObject& target) {
     runTweens().killTweensOf(&target);
     int p = w.waves.currentPosition;
     int amount = (rnd() > 0.5 ? 1 : 0) + roundHalfUp(1 + p / 55.0) + roundHalfUp(rnd() * p / 86.0);
-    Point at{target.x + (target.parent() ? target.parent()->x : 0), target.y + (target.parent() ? target.parent()->y : 0)};
+    Point at{target.x + (target.parent() ? target.parent()->x : 0),
+             target.y + (target.parent() ? target.parent()->y : 0)};
     w.ui->AddScoresText(int(at.x), int(at.y), amount, ScoreColour::Yellow);
     flyToIcon(target, w.ui->coin.get());
     w.later(0.25, [this, amount] { w.ui->AddScores(amount); });
@@ -208,8 +219,8 @@ void LootDrops::ClickHealth(DisplayObject& target) {
     int heal = roundHalfUp((7 + std::floor(rnd() * 7)) * (1 + 1.25 * h.hp / std::max(1, h.hpMax)));
     Point at{target.x + target.parent()->x, target.y + target.parent()->y};
     h.GetHp(heal, false, int(at.x), int(at.y));
-    runTweens().to(target.shared_from_this(), 0.22, {.to = {{TweenProp::Scale, 0.25f}, {TweenProp::Alpha, 0}},
-                                                     .ease = Ease::BackIn});
+    runTweens().to(target.shared_from_this(), 0.22,
+                   {.to = {{TweenProp::Scale, 0.25f}, {TweenProp::Alpha, 0}}, .ease = Ease::BackIn});
 }
 
 void LootDrops::ClickBonusWeapon(DisplayObject& iconObj) {
@@ -236,7 +247,8 @@ void LootDrops::ClickBonusWeapon(DisplayObject& iconObj) {
 }
 
 void LootDrops::MakeArtifact() {
-    if (!Game::_menumovieCreator || !Game::_menumovieCreator->library().hasSymbol(" teleport_artefact_small")) return;
+    if (!Game::_menumovieCreator || !Game::_menumovieCreator->library().hasSymbol(" teleport_artefact_small"))
+        return;
     auto card = Game::_menumovieCreator->createMovie(" teleport_artefact_small");
     int k = 0;
     const auto& order = Game::_data->bossOrder;
@@ -255,12 +267,14 @@ void LootDrops::MakeArtifact() {
     w.addChild(card);
     auto& tw = runTweens();
     float y = Game::GAME_HEIGHT - 105.f;
-    tw.to(card, 0.5, {.to = {{TweenProp::Y, y}, {TweenProp::Alpha, 1}, {TweenProp::Scale, 1}}, .ease = Ease::BackOut});
+    tw.to(card, 0.5,
+          {.to = {{TweenProp::Y, y}, {TweenProp::Alpha, 1}, {TweenProp::Scale, 1}}, .ease = Ease::BackOut});
     for (double t : {0.5, 1.0}) {
         tw.to(card, 0.25, {.to = {{TweenProp::Y, y - 25}}, .ease = Ease::SineOut, .delay = t});
         tw.to(card, 0.25, {.to = {{TweenProp::Y, y}}, .ease = Ease::BackOut, .delay = t + 0.25});
     }
-    tw.to(card, 0.5, {.to = {{TweenProp::Scale, 0.15f}, {TweenProp::Alpha, 0}}, .ease = Ease::BackIn, .delay = 2});
+    tw.to(card, 0.5,
+          {.to = {{TweenProp::Scale, 0.15f}, {TweenProp::Alpha, 0}}, .ease = Ease::BackIn, .delay = 2});
     std::weak_ptr<DisplayObject> wc = card;
     w.later(2.5, [wc] { World::RFP(wc.lock()); });
     Game::playSound("question");

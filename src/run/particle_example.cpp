@@ -18,12 +18,13 @@ ParticleExample::ParticleExample() {
     for (int k = 0; k < 3; ++k) {
         BytesPtr bytes = Game::assets().getByteArray(kProjects[k]);
         if (!bytes) {
-            Main::inst->platform().app.debugLine(std::string("particles: ") + kProjects[k] + ".sde is missing");
+            Main::inst->platform().app.debugLine(std::string("particles: ") + kProjects[k] +
+                                                 ".sde is missing");
             return;
         }
         std::string error;
-        auto project = parseParticleProject(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                                            error);
+        auto project = parseParticleProject(
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
         if (!project) {
             Main::inst->platform().app.debugLine(std::string("particles/") + kProjects[k] + ".sde: " + error);
             return;
@@ -41,10 +42,12 @@ ParticleExample::ParticleExample() {
             pictures.push_back(t);
         }
         for (int i = 0; i < kInstances; ++i)
-            instances_[std::size_t(k)].push_back(std::make_shared<ParticleInstance>(shared, pictures, seed += 7919));
+            instances_[std::size_t(k)].push_back(
+                std::make_shared<ParticleInstance>(shared, pictures, seed += 7919));
     }
     ready_ = true;
-    addEventListener(EventType::EnterFrame, [this](Event& e) { step(static_cast<EnterFrameEvent&>(e).passedTime); });
+    addEventListener(EventType::EnterFrame,
+                     [this](Event& e) { step(static_cast<EnterFrameEvent&>(e).passedTime); });
 }
 
 void ParticleExample::addPlayer(float x, float y, ParticleKind kind, Container& into) {
@@ -77,9 +80,12 @@ void ParticleExample::addPlayer(float x, float y, ParticleKind kind, Container& 
         return;
     }
     std::weak_ptr<ParticleView> wv = view;
-    Main::inst->clocks().frameTweens.delayedCall(kLifetime[k], [this, wv] {
-        if (auto v = wv.lock()) stop(v);
-    }, weak_from_this());
+    Main::inst->clocks().frameTweens.delayedCall(
+        kLifetime[k],
+        [this, wv] {
+            if (auto v = wv.lock()) stop(v);
+        },
+        weak_from_this());
 }
 
 void ParticleExample::stop(const std::shared_ptr<ParticleView>& view) {
@@ -87,9 +93,12 @@ void ParticleExample::stop(const std::shared_ptr<ParticleView>& view) {
     if (it == running_.end()) return;
     view->instance()->setEmittersOn(false);
     std::weak_ptr<ParticleView> wv = view;
-    Main::inst->clocks().frameTweens.delayedCall(1, [this, wv] {
-        if (auto v = wv.lock()) remove(v);
-    }, weak_from_this());
+    Main::inst->clocks().frameTweens.delayedCall(
+        1,
+        [this, wv] {
+            if (auto v = wv.lock()) remove(v);
+        },
+        weak_from_this());
 }
 
 void ParticleExample::remove(const std::shared_ptr<ParticleView>& view) {

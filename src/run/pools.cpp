@@ -32,11 +32,11 @@ SpriteImagesPool::SpriteImagesPool(std::uint32_t maxSize, std::uint32_t growth, 
           [symbol] { return "add image sprite pool: " + symbol; }) {}
 
 ObstaclePool::ObstaclePool(std::uint32_t maxSize, std::uint32_t growth, std::vector<std::string> symbols)
-    : ItemPool<Movie>(maxSize, growth, randomOf(std::move(symbols)), [] { return std::string("add movie obs"); }) {}
+    : ItemPool<Movie>(maxSize, growth, randomOf(std::move(symbols)),
+                      [] { return std::string("add movie obs"); }) {}
 
 TracePool::TracePool(std::uint32_t maxSize, std::uint32_t growth, std::vector<std::string> symbols)
-    : ItemPool<Movie>(maxSize, growth, randomOf(std::move(symbols)), [this] {
-          return "add movie traces..length: " + std::to_string(size());
-      }) {}
+    : ItemPool<Movie>(maxSize, growth, randomOf(std::move(symbols)),
+                      [this] { return "add movie traces..length: " + std::to_string(size()); }) {}
 
 }  // namespace bw

@@ -21,7 +21,10 @@ public:
     using Make = std::function<std::shared_ptr<Item>()>;
     // `announce` gives the debug line for one grown item.
     ItemPool(std::uint32_t maxSize, std::uint32_t growth, Make make, std::function<std::string()> announce)
-        : MAX_VALUE(maxSize), GROWTH_VALUE(growth), counter(maxSize), make_(std::move(make)),
+        : MAX_VALUE(maxSize),
+          GROWTH_VALUE(growth),
+          counter(maxSize),
+          make_(std::move(make)),
           announce_(std::move(announce)) {
         pool.resize(maxSize);
         for (std::uint32_t i = maxSize; i-- > 0;) pool[i] = make_();
@@ -39,8 +42,10 @@ public:
     }
 
     void disposeSprite(std::shared_ptr<Item> item) {
-        if (counter < pool.size()) pool[counter] = std::move(item);
-        else pool.push_back(std::move(item));
+        if (counter < pool.size())
+            pool[counter] = std::move(item);
+        else
+            pool.push_back(std::move(item));
         ++counter;
     }
 

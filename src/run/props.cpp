@@ -94,7 +94,8 @@ void RoadProps::KillBarrel(Barrel& barrel) {
         MakeBoomBarrel(int(barrel.x), int(barrel.y - 30), true);
         BoomDisplay(false, false, 40, true);
         for (auto& e : std::vector<std::shared_ptr<Enemy>>(w.enemyArr))
-            if (!e->death && std::abs(e->x - barrel.x) < 200 && std::abs(e->y - barrel.y) < 100) e->Death(false);
+            if (!e->death && std::abs(e->x - barrel.x) < 200 && std::abs(e->y - barrel.y) < 100)
+                e->Death(false);
     } else {
         MakeBoomBarrel(int(barrel.x), int(barrel.y - 30), false);
     }
@@ -179,7 +180,8 @@ void RoadProps::BoomDisplay(bool boolX, bool boolY, float power, bool big) {
     auto g = w.gameSp;
     auto& tw = runTweens();
     auto at = [&](double delay, float x, float y) {
-        tw.to(g, big ? 0.04 : 0.05, {.to = {{TweenProp::X, x}, {TweenProp::Y, y}}, .ease = Ease::Linear, .delay = delay});
+        tw.to(g, big ? 0.04 : 0.05,
+              {.to = {{TweenProp::X, x}, {TweenProp::Y, y}}, .ease = Ease::Linear, .delay = delay});
     };
     if (big) {
         g->y += 8 * power;

@@ -15,7 +15,8 @@ void Road::giveBackTrash(const DisplayPtr& item) {
     if (n.rfind("datailPool", 0) == 0) {
         int k = std::atoi(n.c_str() + 10);
         if (k >= 1 && k <= 20)
-            if (auto img = std::dynamic_pointer_cast<Image>(item)) w.datailPools[std::size_t(k - 1)]->disposeSprite(img);
+            if (auto img = std::dynamic_pointer_cast<Image>(item))
+                w.datailPools[std::size_t(k - 1)]->disposeSprite(img);
     } else if (auto m = std::dynamic_pointer_cast<Movie>(item)) {
         w.trashPool->disposeSprite(m);
     }
@@ -114,10 +115,11 @@ void Road::MoveTrash() {
             to = {b.x, b.y};
         }
         std::weak_ptr<Movie> wc = coin;
-        runTweens().to(coin, 1, {.to = {{TweenProp::X, to.x}, {TweenProp::Y, to.y}, {TweenProp::Alpha, -0.2f}},
-                                 .onComplete = [this, wc] {
-                                     if (auto c = wc.lock()) DelRunCoin(c);
-                                 }});
+        runTweens().to(coin, 1,
+                       {.to = {{TweenProp::X, to.x}, {TweenProp::Y, to.y}, {TweenProp::Alpha, -0.2f}},
+                        .onComplete = [this, wc] {
+                            if (auto c = wc.lock()) DelRunCoin(c);
+                        }});
     }
     for (auto& barrel : std::vector<std::shared_ptr<Barrel>>(w.barrelArr)) {
         auto run = barrel->movie->getChildByName("hit_run");
@@ -155,7 +157,8 @@ void Road::AddCustomTrashImage(const std::shared_ptr<Image>& piece) {
         w.later(3 + rnd(), [this, wp] {
             auto p = wp.lock();
             if (!p) return;
-            auto it = std::find(w.trashArr.begin(), w.trashArr.end(), std::static_pointer_cast<DisplayObject>(p));
+            auto it =
+                std::find(w.trashArr.begin(), w.trashArr.end(), std::static_pointer_cast<DisplayObject>(p));
             if (it == w.trashArr.end()) return;
             w.trashArr.erase(it);
             giveBackTrash(p);
@@ -210,9 +213,19 @@ void Road::MakeBackWave() {
     };
     int bx = r - 225;
     switch (p) {
-        case 1: line(coinMid); MakeBarrelBackWave(bx, barTop); break;
-        case 2: line(coinMid); MakeBarrelBackWave(bx, barBottom); break;
-        case 3: line(coinTop); line(coinBottom); MakeBarrelBackWave(bx, barMid); break;
+        case 1:
+            line(coinMid);
+            MakeBarrelBackWave(bx, barTop);
+            break;
+        case 2:
+            line(coinMid);
+            MakeBarrelBackWave(bx, barBottom);
+            break;
+        case 3:
+            line(coinTop);
+            line(coinBottom);
+            MakeBarrelBackWave(bx, barMid);
+            break;
         case 4:
             MakeCoinBackWave(r - 75, coinBottom - 35);
             MakeCoinBackWave(int(r - 162.5), coinBottom);
@@ -229,7 +242,11 @@ void Road::MakeBackWave() {
             MakeBarrelBackWave(bx, barMid);
             MakeBarrelBackWave(bx, barBottom);
             break;
-        default: line(coinMid); MakeBarrelBackWave(bx, barTop); MakeBarrelBackWave(bx, barBottom); break;
+        default:
+            line(coinMid);
+            MakeBarrelBackWave(bx, barTop);
+            MakeBarrelBackWave(bx, barBottom);
+            break;
     }
 }
 

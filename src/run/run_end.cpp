@@ -24,7 +24,9 @@ bool ZombieCrowd::HitTest(const Rect& box, const DisplayObject& space) const {
     return hit && HitTests::HitTestHero(hit->getBounds(&space), box);
 }
 
-std::shared_ptr<Movie> RunEnd::cutScene() const { return std::dynamic_pointer_cast<Movie>(w.getChildByName("rolik_mc")); }
+std::shared_ptr<Movie> RunEnd::cutScene() const {
+    return std::dynamic_pointer_cast<Movie>(w.getChildByName("rolik_mc"));
+}
 
 std::shared_ptr<Movie> RunEnd::addCutScene(const std::string& symbol) {
     auto cut = gameMovie(symbol);
@@ -48,7 +50,8 @@ void RunEnd::MakeRunBack() {
         });
         ToRunBack();
         w.ui->distMov->visible = false;
-        Main::inst->clocks().tweens.delayedCall(3.75, [] { Game::playSound("se_end"); }, w.weak_from_this());
+        Main::inst->clocks().tweens.delayedCall(
+            3.75, [] { Game::playSound("se_end"); }, w.weak_from_this());
     } else {
         std::weak_ptr<Movie> wc = cut;
         cut->playLabelToFunc("start", "revive", [this, wc](const MovieCallbackArg&) {
@@ -174,8 +177,9 @@ void RunEnd::playEndless() {
 
 void RunEnd::HeroAnimBackSaloon() {
     runTweens().killTweensOf(w.hero.get());
-    runTweens().to(w.hero, 0.3,
-                   {.to = {{TweenProp::X, 460}, {TweenProp::Y, 465 + float(Main::inst->movedY)}}, .ease = Ease::Linear});
+    runTweens().to(
+        w.hero, 0.3,
+        {.to = {{TweenProp::X, 460}, {TweenProp::Y, 465 + float(Main::inst->movedY)}}, .ease = Ease::Linear});
 }
 
 void RunEnd::EndMoveHeroToSaloon() {
@@ -187,19 +191,24 @@ void RunEnd::EndMoveHeroToSaloon() {
 
 void RunEnd::StartTweenHero2() {
     Hero& h = *w.hero;
-    runTweens().to(w.hero, 0.3, {.ease = Ease::Linear, .curve = {{h.x - 35, h.y - 70}, {h.x - 70, h.y - 35}},
-                                 .onComplete = [this] { StartTweenHero3(); }});
+    runTweens().to(w.hero, 0.3,
+                   {.ease = Ease::Linear,
+                    .curve = {{h.x - 35, h.y - 70}, {h.x - 70, h.y - 35}},
+                    .onComplete = [this] { StartTweenHero3(); }});
 }
 
 void RunEnd::StartTweenHero3() {
     Hero& h = *w.hero;
-    runTweens().to(w.hero, 0.3, {.ease = Ease::Linear, .curve = {{h.x - 35, h.y - 40}, {h.x - 70, h.y - 20}},
-                                 .onComplete = [this] { StartTweenHero4(); }});
+    runTweens().to(w.hero, 0.3,
+                   {.ease = Ease::Linear,
+                    .curve = {{h.x - 35, h.y - 40}, {h.x - 70, h.y - 20}},
+                    .onComplete = [this] { StartTweenHero4(); }});
 }
 
 void RunEnd::StartTweenHero4() {
-    runTweens().to(w.hero, 0.2, {.to = {{TweenProp::X, 270}, {TweenProp::Y, 410 + float(Main::inst->movedY)}},
-                                 .onComplete = [this] { w.bg->EndLevel(); }});
+    runTweens().to(w.hero, 0.2,
+                   {.to = {{TweenProp::X, 270}, {TweenProp::Y, 410 + float(Main::inst->movedY)}},
+                    .onComplete = [this] { w.bg->EndLevel(); }});
 }
 
 }  // namespace bw

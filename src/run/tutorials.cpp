@@ -21,7 +21,8 @@ std::string Tutorials::taskText() {
     if (!task) return "";
     std::string t = Game::GetString("_reward_" + std::string(taskKindText(task->id)));
     t = fillPlaceholder(t, Placeholder::num, std::to_string(task->num));
-    t = fillPlaceholder(t, Placeholder::reward, std::to_string(task->reward) + " " + Game::GetString("_gemsName"));
+    t = fillPlaceholder(t, Placeholder::reward,
+                        std::to_string(task->reward) + " " + Game::GetString("_gemsName"));
     if (task->id == TaskKind::Killgun && task->gun)
         t = fillPlaceholder(t, Placeholder::gun, Game::GetString("_" + std::string(weaponKey(*task->gun))));
     if (task->num > 1 && task->progress > 0)
@@ -46,7 +47,8 @@ void Tutorials::StartMoveHero() {
     h.startY = int(h.y);
     if (w.selectedTeleport == -1 && data.tutorial.first) {
         auto& tw = runTweens();
-        tw.to(w.hero, 0.3, {.ease = Ease::Linear, .delay = 0.5, .curve = {{h.x + 10, h.y - 20}, {h.x + 20, h.y + 20}}});
+        tw.to(w.hero, 0.3,
+              {.ease = Ease::Linear, .delay = 0.5, .curve = {{h.x + 10, h.y - 20}, {h.x + 20, h.y + 20}}});
         w.later(1.2, [this] { StartTweenHero(); });
         w.horse.AddSpeedUp();
     }
@@ -56,8 +58,10 @@ void Tutorials::StartTweenHero() {
     Hero& h = *w.hero;
     auto& tw = runTweens();
     tw.to(w.hero, 0.3, {.ease = Ease::Linear, .curve = {{h.x + 15, h.y - 20}, {h.x + 30, h.y + 35}}});
-    tw.to(w.hero, 5, {.to = {{TweenProp::X, float(h.startX)}, {TweenProp::Y, float(h.startY)}}, .ease = Ease::Linear,
-                      .delay = 1});
+    tw.to(w.hero, 5,
+          {.to = {{TweenProp::X, float(h.startX)}, {TweenProp::Y, float(h.startY)}},
+           .ease = Ease::Linear,
+           .delay = 1});
 }
 
 void Tutorials::ShowTutorial(TutorialKind what) {
@@ -104,8 +108,10 @@ void Tutorials::ShowTutorial(TutorialKind what) {
 void Tutorials::CloseTutorial() {
     if (auto bubble = w.movieSp->getChildByName("tutor")) {
         std::weak_ptr<DisplayObject> wb = bubble;
-        runTweens().to(bubble, 0.3, {.to = {{TweenProp::Y, Game::GAME_HEIGHT + 500.f}}, .ease = Ease::BackIn,
-                                     .onComplete = [wb] { World::RFP(wb.lock()); }});
+        runTweens().to(bubble, 0.3,
+                       {.to = {{TweenProp::Y, Game::GAME_HEIGHT + 500.f}},
+                        .ease = Ease::BackIn,
+                        .onComplete = [wb] { World::RFP(wb.lock()); }});
     }
     w.showTutorial = true;
     if (!w.ui->selector.openSel) w.ui->selector.OpenSelector();
@@ -137,8 +143,10 @@ void Tutorials::EndMoveHero() {
     float movedY = float(Main::inst->movedY);
     auto& tw = runTweens();
     tw.to(w.hero, 0.4, {.to = {{TweenProp::X, 260}, {TweenProp::Y, 530 + movedY}}, .ease = Ease::Linear});
-    tw.to(w.hero, 0.4, {.ease = Ease::Linear, .delay = 0.5, .curve = {{290, 440 + movedY}, {310, 500 + movedY}}});
-    tw.to(w.hero, 0.6, {.to = {{TweenProp::X, 330}, {TweenProp::Y, 480 + movedY}}, .ease = Ease::Linear, .delay = 0.8});
+    tw.to(w.hero, 0.4,
+          {.ease = Ease::Linear, .delay = 0.5, .curve = {{290, 440 + movedY}, {310, 500 + movedY}}});
+    tw.to(w.hero, 0.6,
+          {.to = {{TweenProp::X, 330}, {TweenProp::Y, 480 + movedY}}, .ease = Ease::Linear, .delay = 0.8});
     w.later(1.5, [this] { w.ending.EndGameMovie(); });
 }
 

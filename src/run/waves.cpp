@@ -21,7 +21,8 @@ void Waves::doSpawn() {
         table = &sets[std::size_t(std::clamp(w.isSpecialLevel->waves, 0, int(sets.size()) - 1))];
     }
     for (const WaveSegment& segment : *table)
-        if (segment.spawn.from <= currentPosition && currentPosition <= segment.spawn.to) proceedSpawn(segment);
+        if (segment.spawn.from <= currentPosition && currentPosition <= segment.spawn.to)
+            proceedSpawn(segment);
     if (currentPosition >= 0) currentPosition += 1;
 }
 
@@ -35,8 +36,10 @@ void Waves::proceedSpawn(const WaveSegment& segment) {
             int ty;
             if (entry.y == SpawnHeight::Random) {
                 ty = roadY + int(std::floor(rnd() * (roadEndY - roadY)));
-                if (entry.pos == Band::All) ty = 100 + int(std::floor(rnd() * (roadEndY - 100)));
-                else if (entry.pos == Band::Top) ty = 100 + int(std::floor(rnd() * (roadY + 50)));
+                if (entry.pos == Band::All)
+                    ty = 100 + int(std::floor(rnd() * (roadEndY - 100)));
+                else if (entry.pos == Band::Top)
+                    ty = 100 + int(std::floor(rnd() * (roadY + 50)));
             } else if (entry.pos == Band::All) {
                 ty = int(double(roadEndY - 100) / entry.num * j + 150);
             } else if (entry.pos == Band::Top) {

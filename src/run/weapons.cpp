@@ -17,7 +17,8 @@ constexpr const char* kArm = "returnRotation";
 
 void Weapons::cooldown(double seconds) {
     runTweens().killDelayedCallsTo(kCd, w.weak_from_this());
-    w.later(seconds, [this] { w.hero->ReturnCd(); }, kCd);
+    w.later(
+        seconds, [this] { w.hero->ReturnCd(); }, kCd);
 }
 
 void Weapons::spend(Weapon weapon) {
@@ -51,7 +52,8 @@ void Weapons::HeroAttack(float tx, float ty, Point muzzle) {
     if (!sel.tweenBool) {
         runTweens().killDelayedCallsTo(kArm, w.weak_from_this());
         if (auto arm = h.arm()) runTweens().killTweensOf(arm.get());
-        w.later(0.5, [this] { w.hero->ReturnRotation(); }, kArm);
+        w.later(
+            0.5, [this] { w.hero->ReturnRotation(); }, kArm);
     }
     if (sel.openSel) sel.CloseSelector();
     if (w.emptybullet) {
@@ -95,7 +97,8 @@ void Weapons::HeroAttack(float tx, float ty, Point muzzle) {
     sel.RenewBullets();
 }
 
-void Weapons::straight(SpritePool& pool, float tx, float ty, Point muzzle, double seconds, bool test, float scale) {
+void Weapons::straight(SpritePool& pool, float tx, float ty, Point muzzle, double seconds, bool test,
+                       float scale) {
     Hero& h = *w.hero;
     Point origin{h.x, tx < h.x ? h.y - 95 : h.y - 60};
     float theta = std::atan2(ty - origin.y, tx - origin.x);
@@ -154,10 +157,11 @@ void Weapons::AttackShootgun(float tx, float ty, Point muzzle) {
     w.effectSp->addChild(shot);
     float d = std::hypot(tx - muzzle.x, ty - muzzle.y);
     std::weak_ptr<Movie> ws = shot;
-    runTweens().to(shot, d / 3000.0, {.to = {{TweenProp::X, tx}, {TweenProp::Y, ty}}, .ease = Ease::Linear,
-                                      .onComplete = [this, ws] {
-                                          if (auto s = ws.lock()) w.hits.CheckHitShootgun(s);
-                                      }});
+    runTweens().to(
+        shot, d / 3000.0,
+        {.to = {{TweenProp::X, tx}, {TweenProp::Y, ty}}, .ease = Ease::Linear, .onComplete = [this, ws] {
+             if (auto s = ws.lock()) w.hits.CheckHitShootgun(s);
+         }});
     int level = Game::_data->heroObject.weapon(Weapon::Shootgun).damage;
     cooldown(0.57 - 0.045 * level);
     spend(Weapon::Shootgun);
@@ -210,8 +214,9 @@ void Weapons::AddSmoke(const std::shared_ptr<BazookaBullet>& rocket) {
     w.effectSp->addChild(smoke);
     float s = float(0.4 + rnd() * 0.4);
     std::weak_ptr<DisplayObject> ws = smoke;
-    runTweens().to(smoke, 0.5, {.to = {{TweenProp::Scale, s}, {TweenProp::Alpha, 0.5f}},
-                                .onComplete = [ws] { World::RFP(ws.lock()); }});
+    runTweens().to(smoke, 0.5, {.to = {{TweenProp::Scale, s}, {TweenProp::Alpha, 0.5f}}, .onComplete = [ws] {
+                                    World::RFP(ws.lock());
+                                }});
 }
 
 void Weapons::chicken(int i, Point from, Point land, Point via, double flight, bool aim) {
@@ -245,9 +250,10 @@ void Weapons::chicken(int i, Point from, Point land, Point via, double flight, b
         auto b = wb.lock();
         if (!b) return;
         b->alpha = 1;
-        runTweens().to(b, flight, {.ease = Ease::Linear, .curve = {via, land}, .onComplete = [this, wb, land] {
-                                       if (auto c = wb.lock()) w.hits.CheckHitChicken(c, int(land.x), int(land.y));
-                                   }});
+        runTweens().to(b, flight,
+                       {.ease = Ease::Linear, .curve = {via, land}, .onComplete = [this, wb, land] {
+                            if (auto c = wb.lock()) w.hits.CheckHitChicken(c, int(land.x), int(land.y));
+                        }});
         runTweens().to(b, flight, {.to = {{TweenProp::Rotation, float(rnd() * 6.18)}}, .ease = Ease::Linear});
     });
 }
@@ -289,7 +295,8 @@ void Weapons::AttackSniper(float tx, float ty, Point muzzle) {
     Point end{origin.x + W * std::cos(theta), origin.y + W * std::sin(theta)};
     w.hits.CheckHitSniper(muzzle.x, muzzle.y, end.x, end.y);
     straight(*w.sniperPool, tx, ty, muzzle, W / 4000.0, false, 1);
-    w.later(1, [this] { w.hero->ReturnCd(); }, kCd);
+    w.later(
+        1, [this] { w.hero->ReturnCd(); }, kCd);
     spend(Weapon::Sniper);
 }
 
@@ -305,10 +312,11 @@ void Weapons::ShowHeadshot() {
     banner->touchable = false;
     w.movieSp->addChild(banner);
     std::weak_ptr<Movie> wb = banner;
-    runTweens().to(banner, 0.3, {.to = {{TweenProp::Y, float(Game::GAME_HEIGHT)}}, .ease = Ease::BackOut,
-                                 .onComplete = [this, wb] {
-                                     if (auto b = wb.lock()) w.bosses.PlayMov(b);
-                                 }});
+    runTweens().to(
+        banner, 0.3,
+        {.to = {{TweenProp::Y, float(Game::GAME_HEIGHT)}}, .ease = Ease::BackOut, .onComplete = [this, wb] {
+             if (auto b = wb.lock()) w.bosses.PlayMov(b);
+         }});
     w.later(2.6, [this] { w.isHeadshot = false; });
     Game::stat.headshot += 1;
     auto& task = Game::_data->heroObject.currentTask;

@@ -72,8 +72,8 @@ void World::registerContinuations() {
     };
     screens.onContinuation("PauseRun", withRun([](World& w) { w.Pause(); }));
     screens.onContinuation("ReviveContinue", withRun([](World& w) {
-        if (w.ui->offer.open()) w.ui->offer.ReviveContinue();
-    }));
+                               if (w.ui->offer.open()) w.ui->offer.ReviveContinue();
+                           }));
     screens.onContinuation("ReviveBack", withRun([](World& w) { w.ui->offer.ReviveBack(); }));
     screens.onBackInRun([self] {
         auto s = self.lock();
@@ -89,7 +89,8 @@ void World::armRings() {
         return;
     }
     int r = data.heroObject.ring;
-    if (r < 5) ringSpawnChance = (r + 1) * 15 + int(std::floor(rnd() * r * 5));
+    if (r < 5)
+        ringSpawnChance = (r + 1) * 15 + int(std::floor(rnd() * r * 5));
     else {
         ringSpawnChance = int(std::floor(rnd() * 200)) + int(std::floor(rnd() * r * 1.5));
         if (rnd() > 0.85) ringSpawnChance = 25 + int(std::floor(rnd() * 300));
@@ -159,13 +160,14 @@ void World::IniBullets() {
     chickengunPool = std::make_unique<SpritePool>(8, 1, "bullet5");
     sniperPool = std::make_unique<SpritePool>(3, 1, "bullet6");
     coinPool = std::make_unique<SpritePool>(50, 1, "coin_mc");
-    trashPool = std::make_unique<ObstaclePool>(30, 1, std::vector<std::string>{"obstacle1", "obstacle2", "obstacle3",
-                                                                               "obstacle4", "obstacle5", "obstacle6",
-                                                                               "obstacle7"});
+    trashPool = std::make_unique<ObstaclePool>(
+        30, 1,
+        std::vector<std::string>{"obstacle1", "obstacle2", "obstacle3", "obstacle4", "obstacle5", "obstacle6",
+                                 "obstacle7"});
     tracePoolHuman = std::make_unique<TracePool>(
         80, 1, std::vector<std::string>{"footprints_down_1", "footprints_down_2", "footprints_down_3"});
-    tracePoolAnimal =
-        std::make_unique<TracePool>(80, 1, std::vector<std::string>{"footprints_up_1", "footprints_up_2", "footprints_up_3"});
+    tracePoolAnimal = std::make_unique<TracePool>(
+        80, 1, std::vector<std::string>{"footprints_up_1", "footprints_up_2", "footprints_up_3"});
     greenDeathPool = std::make_unique<SpritePool>(8, 1, "enemy_clash_mc");
     for (int n = 1; n <= 20; ++n)
         datailPools.push_back(std::make_unique<SpriteImagesPool>(3, 1, "detail" + std::to_string(n)));
@@ -191,8 +193,10 @@ void World::RFP(const DisplayPtr& obj) {
 
 void World::EnterFrame() {
     if (pause || !startGame) return;
-    if (runBack) bg->MoveObjectBack();
-    else bg->MoveObject();
+    if (runBack)
+        bg->MoveObjectBack();
+    else
+        bg->MoveObject();
     enemies.MoveEnemy();
     if (pause) return;  // a hand hint stopped the run in this frame
     road.MoveTrash();
@@ -229,7 +233,8 @@ void World::EnterFrame() {
         }
         if (globalTik % 750 == 0 && calm) props.MakeBarrel();
     }
-    if (!signalBool && ((dist() > signal_dist1 && signal_count == 0) || (dist() > signal_dist2 && signal_count == 1)) &&
+    if (!signalBool &&
+        ((dist() > signal_dist1 && signal_count == 0) || (dist() > signal_dist2 && signal_count == 1)) &&
         !endMove) {
         signal_count += 1;
         bosses.MakeSignal();
@@ -284,7 +289,8 @@ void World::dispose() {
 void World::SwapHero(bool up, bool inRun) {
     if (pause && !bossHandShowed) return;
     if (bossHandShowed) {
-        for (const char* n : {"shadowQ_R", "shadowQ_RR", "shadowQ_L", "shadowQ_LL"}) RFP(movieSp->getChildByName(n));
+        for (const char* n : {"shadowQ_R", "shadowQ_RR", "shadowQ_L", "shadowQ_LL"})
+            RFP(movieSp->getChildByName(n));
         bossHandShowed = false;
         Pause();
     }
@@ -292,14 +298,15 @@ void World::SwapHero(bool up, bool inRun) {
     int mid = roadY + (roadEndY - roadY) / 2;
     auto& tw = runTweens();
     if (inRun) {
-        float target = up ? std::max(hero->y - 75, float(mid - 140)) : std::min(hero->y + 75, float(mid + 140));
+        float target =
+            up ? std::max(hero->y - 75, float(mid - 140)) : std::min(hero->y + 75, float(mid + 140));
         if (bossFightOn()) {
             tw.killTweensOf(hero.get());
             hero->removeMovementDelayedCalls();
             hero->Run();
-            tw.to(hero, 0.25, {.to = {{TweenProp::Y, target}}, .onComplete = whileAlive<Hero>(*hero, [](Hero& h) {
-                                   h.StayAndRandMove();
-                               })});
+            tw.to(hero, 0.25,
+                  {.to = {{TweenProp::Y, target}},
+                   .onComplete = whileAlive<Hero>(*hero, [](Hero& h) { h.StayAndRandMove(); })});
             RFP(movieSp->getChildByName("tutor"));
         } else {
             tw.to(hero, 0.25, {.to = {{TweenProp::Y, target}}});
@@ -315,7 +322,9 @@ void World::SwapHero(bool up, bool inRun) {
     RFP(movieSp->getChildByName("tutor"));
 }
 
-void World::AddParticle(float x, float y, ParticleKind kind, Container& into) { particle->addPlayer(x, y, kind, into); }
+void World::AddParticle(float x, float y, ParticleKind kind, Container& into) {
+    particle->addPlayer(x, y, kind, into);
+}
 
 void World::stopHorseParticals() {
     try {
@@ -327,7 +336,9 @@ void World::stopHorseParticals() {
 
 int World::clipBullets() const { return ui->selector.oboima; }
 bool World::weaponSwapping() const { return ui->selector.tweenBool; }
-void World::ShowDamageText(int amount, bool nearHero, int x, int y) { ui->ShowDamageText(amount, nearHero, x, y); }
+void World::ShowDamageText(int amount, bool nearHero, int x, int y) {
+    ui->ShowDamageText(amount, nearHero, x, y);
+}
 void World::ShowDamageEnemyText(int amount, bool critical, int x, int y) {
     ui->ShowDamageEnemyText(amount, critical, x, y);
 }

@@ -122,8 +122,8 @@ public:
     std::vector<std::shared_ptr<Movie>> coinArr, gemArr, ringArr, healthArr, weapArr;
     std::vector<std::shared_ptr<Movie>> traceHumanArr, traceAnimalArr;
 
-    std::unique_ptr<SpritePool> revolverPool, machingunPool, bazookaPool, chickengunPool, sniperPool, coinPool,
-        greenDeathPool;
+    std::unique_ptr<SpritePool> revolverPool, machingunPool, bazookaPool, chickengunPool, sniperPool,
+        coinPool, greenDeathPool;
     std::unique_ptr<ObstaclePool> trashPool;
     std::unique_ptr<TracePool> tracePoolHuman, tracePoolAnimal;
     std::vector<std::unique_ptr<SpriteImagesPool>> datailPools;  // index n - 1 holds "detail" + n
@@ -172,11 +172,15 @@ public:
     void RenewHp() override;
     void hideLifeBar(bool hide) override;
     void updateTaskInterface() override;
-    void DeathEffect(int x, int y, DebrisKind kind, bool bullet) override { loot.DeathEffect(x, y, kind, bullet); }
+    void DeathEffect(int x, int y, DebrisKind kind, bool bullet) override {
+        loot.DeathEffect(x, y, kind, bullet);
+    }
     void SwapDepth() override { enemies.SwapDepth(); }
     void ShowHeadshot() override { weapons.ShowHeadshot(); }
     void ShowEffectZombieHitDisplay(int y) override { hits.ShowEffectZombieHitDisplay(y); }
-    void EndEnemyBullet(DisplayObject& bullet, bool damage) override { enemies.EndEnemyBullet(bullet, damage); }
+    void EndEnemyBullet(DisplayObject& bullet, bool damage) override {
+        enemies.EndEnemyBullet(bullet, damage);
+    }
     void KillBox(Box& box) override { props.KillBox(box); }
     void BoxOnFloor(Box& box) override { props.BoxOnFloor(box); }
     void KillBarrel(Barrel& barrel) override { props.KillBarrel(barrel); }

@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@
 #include "png_file.h"
 #include "record_commands.h"
 #include "service_command.h"
+#include "run_commands.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "process_memory.h"
@@ -247,6 +249,39 @@ json Driver::run(const std::string& line) {
         return {{"ok", true}, {"frame", d.frame}, {"window", Game::window}};
     }
     if (auto answer = recordCommand(*d.main, w)) return *answer;
+    if (cmd == "skip") {
+        need(1);
+        if (!skipDistance(int(number(1)))) return {{"ok", false}, {"error", "skip needs a run"}};
+        return {{"ok", true}};
+    }
+    if (cmd == "autoplay") {
+        // autoplay N [KEY VALUE]: N frames of the bot, or until that key of `state` has the value.
+        need(1);
+        AutoPlayer bot(*d.main);
+        std::optional<json> want;
+        if (w.size() > 3) want = valueOf(w[3]);
+        for (long n = long(number(1)); n > 0; --n) {
+            if (want && stateAt(*d.main, d.frame, w[2]) == *want) break;
+            bot.frame(d.clocks.random);
+            d.step();
+        }
+        if (want && stateAt(*d.main, d.frame, w[2]) != *want)
+            return {{"ok", false}, {"error", fmt::format("{} never became {}", w[2], want->dump())}};
+        return {{"ok", true}, {"frame", d.frame}, {"window", Game::window}};
+    }
+    if (cmd == "bench") {
+        need(1);
+        BenchHooks hooks{.step = [&] { d.step(); },
+                         .drawAndFinish =
+                             [&] {
+                                 d.draw();
+                                 glFinish();
+                             },
+                         .drawCalls = [&] { return d.painter->drawCalls(); },
+                         .quads = [&] { return d.painter->quads(); },
+                         .textureMb = [&] { return double(d.gpu.textureBytes()) / (1024.0 * 1024.0); }};
+        return {{"ok", true}, {"bench", bench(*d.main, d.clocks.random, long(number(1)), hooks)}};
+    }
     return {{"ok", false}, {"error", fmt::format("unknown command \"{}\"", cmd)}};
 }
 

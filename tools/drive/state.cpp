@@ -5,6 +5,7 @@
 #include "data/record_json.h"
 #include "minigame_state.h"
 #include "service_command.h"
+#include "run_commands.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "utils/random.h"
@@ -43,6 +44,7 @@ json gameState(Main& main, long frame) {
         {"services", servicesState()},
     };
     if (json mini = minigameState(); !mini.is_null()) state["minigame"] = mini;
+    if (json run = runState(); !run.is_null()) state["run"] = run;
     return state;
 }
 

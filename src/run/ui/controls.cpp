@@ -20,16 +20,14 @@ bool isPickup(const std::string& n) {
 }  // namespace
 
 void Controls::AddListeners() {
-    listener_ = Main::inst->stage().addEventListener(EventType::Touch, [this](Event& e) {
-        Click(static_cast<TouchEvent&>(e));
-    });
+    listener_ = Main::inst->stage().addEventListener(
+        EventType::Touch, [this](Event& e) { Click(static_cast<TouchEvent&>(e)); });
 }
 
 void Controls::SwapListeners() {
     Main::inst->stage().removeEventListener(listener_);
-    listener_ = Main::inst->stage().addEventListener(EventType::Touch, [this](Event& e) {
-        Run(static_cast<TouchEvent&>(e));
-    });
+    listener_ = Main::inst->stage().addEventListener(EventType::Touch,
+                                                     [this](Event& e) { Run(static_cast<TouchEvent&>(e)); });
 }
 
 void Controls::RemoveListeners() {
@@ -81,8 +79,10 @@ void Controls::Click(const TouchEvent& e) {
                 sel.CloseSelector();
                 handled = true;
             } else if (name == "hit_selector") {
-                if (sel.openSel) sel.CloseSelector();
-                else sel.OpenSelector();
+                if (sel.openSel)
+                    sel.CloseSelector();
+                else
+                    sel.OpenSelector();
                 handled = true;
             } else if (name == "coin") {
                 try {
@@ -166,14 +166,18 @@ void Controls::Run(const TouchEvent& e) {
         runYb = int(t->global.y);
         auto target = t->target.lock();
         std::string name = target ? target->name : "";
-        if (name == "pause") DoPauseAndShowOptions();
-        else if (name == "skip") w.ending.SkipMovie();
+        if (name == "pause")
+            DoPauseAndShowOptions();
+        else if (name == "skip")
+            w.ending.SkipMovie();
     }
     if (const Touch* t = changed(e, TouchPhase::Ended)) {
         runYe = int(t->global.y);
         if (runYb == 0) return;
-        if (runYe - runYb > 50) w.SwapHero(false, false);
-        else if (runYb - runYe > 50) w.SwapHero(true, false);
+        if (runYe - runYb > 50)
+            w.SwapHero(false, false);
+        else if (runYb - runYe > 50)
+            w.SwapHero(true, false);
     }
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr double kTick = 500;  // ms
 constexpr int kTicks = 13;
 constexpr float kTilt = -0.095f;
-const char* const kHours[] = {"one", "two", "three", "four", "five", "six",
-                              "seven", "eight", "nine", "ten", "eleven", "twelve"};
+const char* const kHours[] = {"one",   "two",   "three", "four", "five",   "six",
+                              "seven", "eight", "nine",  "ten",  "eleven", "twelve"};
 }  // namespace
 
 void ReviveOffer::bindTwoFrame(const std::shared_ptr<Movie>& button, void (ReviveOffer::*handler)()) {
@@ -49,7 +49,8 @@ void ReviveOffer::ShowRevive(const std::shared_ptr<Movie>& cutScene) {
     answered_ = false;
     revive->playChildrenOnly();
     Game::stat.distance = ui.dist;
-    auto gemBt = childMovie(*revive, "gem_bt"), adsBt = childMovie(*revive, "ads_bt"), closeBt = childMovie(*revive, "close_bt");
+    auto gemBt = childMovie(*revive, "gem_bt"), adsBt = childMovie(*revive, "ads_bt"),
+         closeBt = childMovie(*revive, "close_bt");
     bindTwoFrame(gemBt, &ReviveOffer::on_gem_bt);
     bindTwoFrame(adsBt, &ReviveOffer::on_ads_bt);
     bindTwoFrame(closeBt, &ReviveOffer::on_close_bt);
@@ -64,12 +65,14 @@ void ReviveOffer::ShowRevive(const std::shared_ptr<Movie>& cutScene) {
     skip_->touchGroup = true;
     revive->addChild(skip_);
     bool noAmmo = w.runBack;
-    title_ = styledText(312, 105, Game::GetString(noAmmo ? "_reviveNoAmmo1" : "_reviveNoLife1"), styles::boss());
+    title_ =
+        styledText(312, 105, Game::GetString(noAmmo ? "_reviveNoAmmo1" : "_reviveNoLife1"), styles::boss());
     title_->x = -156;
     title_->y = 150;
     title_->setRotation(kTilt);
     revive->addChild(title_);
-    subtitle_ = styledText(300, 45, Game::GetString(noAmmo ? "_reviveNoAmmo2" : "_reviveNoLife2"), styles::reviveTitle());
+    subtitle_ = styledText(300, 45, Game::GetString(noAmmo ? "_reviveNoAmmo2" : "_reviveNoLife2"),
+                           styles::reviveTitle());
     subtitle_->x = -150;
     subtitle_->y = 250;
     subtitle_->setRotation(kTilt);
@@ -138,7 +141,8 @@ void ReviveOffer::ShowRevive(const std::shared_ptr<Movie>& cutScene) {
     w.later(0.6, [this, wg] { ui.ScaleMaxToMin(wg.lock(), 1.35f, 1, 0.65); });
     if (!showAds) w.later(0.7, [this, wa] { ui.ScaleMaxToMin(wa.lock(), 1.35f, 1, 0.65); });
     timerRepeat = kTicks;
-    timer = Main::inst->clocks().timers.start(kTick, kTicks, [this] { timerHandler(); }, [this] { completeHandler(); });
+    timer = Main::inst->clocks().timers.start(
+        kTick, kTicks, [this] { timerHandler(); }, [this] { completeHandler(); });
 }
 
 void ReviveOffer::timerHandler() {
@@ -176,7 +180,8 @@ void ReviveOffer::on_gem_bt() {
     } else {
         if (auto clock = revive->getChildByName("clock")) clock->visible = false;
         if (auto close = revive->getChildByName("close_bt")) close->visible = true;
-        auto popup = std::make_shared<Popup>("gem", [this] { OpenShop(); }, Game::GetString("_noGems"));
+        auto popup = std::make_shared<Popup>(
+            "gem", [this] { OpenShop(); }, Game::GetString("_noGems"));
         ui.world().addChild(popup);
     }
     ui.RenewTexts();

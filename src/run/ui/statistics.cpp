@@ -17,7 +17,9 @@ int roundHalfUp(double v) { return int(std::floor(v + 0.5)); }
 }  // namespace
 
 Statistics::Statistics(std::string _window, bool _endgamestat, bool _blackQuadNeeded, bool _showReplayBtn)
-    : window(std::move(_window)), endgamestat(_endgamestat), blackQuadNeeded(_blackQuadNeeded),
+    : window(std::move(_window)),
+      endgamestat(_endgamestat),
+      blackQuadNeeded(_blackQuadNeeded),
       showReplayBtn(_showReplayBtn) {
     inst = this;
 }
@@ -49,8 +51,9 @@ void Statistics::IniFullStat() {
         auto veil = std::make_shared<Quad>(float(Game::GAME_WIDTH), float(Game::GAME_HEIGHT), 0x000000);
         veil->alpha = 0;
         sp->addChild(veil);
-        runTweens().to(veil, 0.5, {.to = {{TweenProp::Alpha, 0.66f}},
-                                   .onComplete = whileAlive<Statistics>(*this, [](Statistics& s) { s.ShowStats(); })});
+        runTweens().to(veil, 0.5,
+                       {.to = {{TweenProp::Alpha, 0.66f}},
+                        .onComplete = whileAlive<Statistics>(*this, [](Statistics& s) { s.ShowStats(); })});
     } else {
         later(0.5, [this] { ShowStats(); });
     }
@@ -60,7 +63,8 @@ void Statistics::IniFullStat() {
     mov->y = -float(Game::GAME_HEIGHT);
     mov->goTo(0).playChildrenOnly();
     sp->addChild(mov);
-    for (auto [name, fn] : {std::pair{"menu_bt", &Statistics::on_menu_bt}, {"replay_bt", &Statistics::on_replay_bt},
+    for (auto [name, fn] : {std::pair{"menu_bt", &Statistics::on_menu_bt},
+                            {"replay_bt", &Statistics::on_replay_bt},
                             {"continue_bt", &Statistics::on_continue_bt}}) {
         auto bt = childMovie(*mov, name);
         if (!bt) continue;
@@ -126,12 +130,16 @@ void Statistics::IniFullStat() {
         mov->addChild(f);
         fields[std::size_t(i)] = f;
     }
-    bonuscoins = returnBonus_ + roundHalfUp(stat.kill * hitsDivShots) + 3 * stat.headshot + roundHalfUp(stat.distance / 3000.0);
+    bonuscoins = returnBonus_ + roundHalfUp(stat.kill * hitsDivShots) + 3 * stat.headshot +
+                 roundHalfUp(stat.distance / 3000.0);
     Game::inst->submitScore("game", stat.kill);
-    if (Ui::inst) Ui::inst->AddScores(bonuscoins);
-    else Game::_data->heroObject.gold += bonuscoins;
+    if (Ui::inst)
+        Ui::inst->AddScores(bonuscoins);
+    else
+        Game::_data->heroObject.gold += bonuscoins;
     if (auto m = childMovie(*mov, "menu_bt")) CheckNewBtn(*m);
-    if (CharacterRow* c = Game::_data->ReturnCharById(Game::_data->heroObject.selectedChar)) c->kills += stat.kill;
+    if (CharacterRow* c = Game::_data->ReturnCharById(Game::_data->heroObject.selectedChar))
+        c->kills += stat.kill;
     Game::inst->writeSO();
     Game::playSound("stopBg");
     Game::playSound("se_boss");
@@ -153,8 +161,7 @@ void Statistics::CheckNewBtn(Movie& btn) {
 }
 
 void Statistics::ShowStats() {
-    if (auto decor = childMovie(*mov, "decor"))
-        decor->playThenLoop("start", "end", "begin", "end");
+    if (auto decor = childMovie(*mov, "decor")) decor->playThenLoop("start", "end", "begin", "end");
     double t = 0.25;
     for (const char* icon : kIcons) {
         std::string tab = std::string(icon) + "_tab";
@@ -246,13 +253,14 @@ void Statistics::TextAnim(int field) {
     std::weak_ptr<const void> owner = weak_from_this();
     if (field == 4) {
         double from = 0;
-        runTweens().tweenValue(owner, float(from), float(txtTweenObj.tmpBonus), 0.8, kDefaultEase, [this](float v) {
-            fields[4]->setText("+" + std::to_string(roundHalfUp(v)));
-        });
+        runTweens().tweenValue(owner, float(from), float(txtTweenObj.tmpBonus), 0.8, kDefaultEase,
+                               [this](float v) { fields[4]->setText("+" + std::to_string(roundHalfUp(v))); });
         return;
     }
-    double target = field == 0 ? stat.kill : field == 1 ? roundHalfUp(hitsDivShots * 100) : field == 2 ? stat.headshot
-                                                                                                      : std::floor(stat.distance / 100.0);
+    double target = field == 0   ? stat.kill
+                    : field == 1 ? roundHalfUp(hitsDivShots * 100)
+                    : field == 2 ? stat.headshot
+                                 : std::floor(stat.distance / 100.0);
     runTweens().tweenValue(owner, 0, float(target), 1, kDefaultEase, [this, field](float v) {
         txtTweenObj.txt[std::size_t(field)] = v;
         txtUpdate(field);
@@ -264,9 +272,12 @@ void Statistics::ShowBonusCoins(const std::string& step) {
     double from = txtTweenObj.tmpBonus;
     double to = from;
     double time = 0.4;
-    if (step == "kills") to = from + stat.kill;
-    else if (step == "accuracy") to = roundHalfUp(from * hitsDivShots);
-    else if (step == "headshot") to = from + 3 * stat.headshot;
+    if (step == "kills")
+        to = from + stat.kill;
+    else if (step == "accuracy")
+        to = roundHalfUp(from * hitsDivShots);
+    else if (step == "headshot")
+        to = from + 3 * stat.headshot;
     else {
         to = bonuscoins;
         time = 1;
@@ -281,7 +292,10 @@ void Statistics::checkForRecord(int field) {
     checked_[std::size_t(field)] = true;
     Records& rec = Game::_data->heroObject.records;
     const Stat& stat = Game::stat;
-    int* record = field == 0 ? &rec.kills : field == 2 ? &rec.headshots : field == 3 ? &rec.distance : nullptr;
+    int* record = field == 0   ? &rec.kills
+                  : field == 2 ? &rec.headshots
+                  : field == 3 ? &rec.distance
+                               : nullptr;
     int value = field == 0 ? stat.kill : field == 2 ? stat.headshot : stat.distance;
     if (!record || value <= *record) return;
     *record = value;

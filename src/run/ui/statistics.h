@@ -20,7 +20,8 @@ class Statistics : public Container {
 public:
     inline static Statistics* inst = nullptr;
 
-    Statistics(std::string _window, bool _endgamestat = false, bool _blackQuadNeeded = false, bool _showReplayBtn = true);
+    Statistics(std::string _window, bool _endgamestat = false, bool _blackQuadNeeded = false,
+               bool _showReplayBtn = true);
     ~Statistics() override;
     // Asks for the interstitial; its continuation "IniFullStat" builds the screen.
     void start();

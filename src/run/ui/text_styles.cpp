@@ -26,7 +26,8 @@ TextStyle ourgems() { return {Game::_font, 30, 0x8E0E0E, HAlign::Right, VAlign::
 TextStyle ourgems2() { return {Game::_font, 30, 0x8E0E0E, HAlign::Left, VAlign::Center}; }
 }  // namespace styles
 
-std::shared_ptr<TextField> styledText(float width, float height, const std::string& text, const TextStyle& style) {
+std::shared_ptr<TextField> styledText(float width, float height, const std::string& text,
+                                      const TextStyle& style) {
     auto t = std::make_shared<TextField>(width, height, text, style.font, style.size, style.colour);
     t->setAlign(style.h, style.v);
     t->setAutoScale(true);

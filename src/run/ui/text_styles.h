@@ -39,6 +39,7 @@ TextStyle ourgems2();
 }  // namespace styles
 
 // A text field in a style that takes no touches and shrinks its text to fit its box.
-std::shared_ptr<TextField> styledText(float width, float height, const std::string& text, const TextStyle& style);
+std::shared_ptr<TextField> styledText(float width, float height, const std::string& text,
+                                      const TextStyle& style);
 
 }  // namespace bw

@@ -68,7 +68,8 @@ void Ui::IniScore() {
     auto ringIcon = childMovie(*lifebar, "ring_icon");
     if (!ringOwned()) {
         _ring = ringIcon;
-        _ringTxt = styledText(150, 30, std::to_string(record.ring) + "/" + std::to_string(ringPrice()), styles::white());
+        _ringTxt = styledText(150, 30, std::to_string(record.ring) + "/" + std::to_string(ringPrice()),
+                              styles::white());
         _ringTxt->x = 300;
         _ringTxt->y = 33;
         lifebar->addChild(_ringTxt);
@@ -178,9 +179,10 @@ void Ui::RenewHp() {
         quad->name = "quad";
         quad->touchable = false;
         lifebar->addChild(quad);
-        runTweens().to(quad, 0.5, {.to = {{TweenProp::Alpha, 0}}, .delay = 0.5, .onComplete = [wq = std::weak_ptr<Quad>(quad)] {
-                                       World::RFP(wq.lock());
-                                   }});
+        runTweens().to(quad, 0.5,
+                       {.to = {{TweenProp::Alpha, 0}},
+                        .delay = 0.5,
+                        .onComplete = [wq = std::weak_ptr<Quad>(quad)] { World::RFP(wq.lock()); }});
     }
 }
 
@@ -203,7 +205,8 @@ void Ui::RemoveBossHp() {
 
 void Ui::RenewBossHp(int maximum, int current) {
     if (!lifeboss) return;
-    if (auto line = lifeboss->getChildByName("line")) line->scaleX = float(current) / float(std::max(1, maximum));
+    if (auto line = lifeboss->getChildByName("line"))
+        line->scaleX = float(current) / float(std::max(1, maximum));
 }
 
 void Ui::ScaleMaxToMin(const DisplayPtr& object, float top, float low, double seconds) {
@@ -212,7 +215,8 @@ void Ui::ScaleMaxToMin(const DisplayPtr& object, float top, float low, double se
     tw.killTweensOf(object.get());
     object->visible = true;
     tw.to(object, seconds / 4, {.to = {{TweenProp::Scale, top}}, .ease = Ease::ExpoOut});
-    tw.to(object, seconds * 3 / 4, {.to = {{TweenProp::Scale, low}}, .ease = Ease::ExpoOut, .delay = seconds / 4});
+    tw.to(object, seconds * 3 / 4,
+          {.to = {{TweenProp::Scale, low}}, .ease = Ease::ExpoOut, .delay = seconds / 4});
 }
 
 void Ui::AddScores(int amount) {
@@ -280,15 +284,19 @@ void Ui::ShowDamageText(int amount, bool nearHero, int x, int y) {
         heart->scaleX = heart->scaleY = 0.45f;
         heart->x = t->x - 75;
         heart->y = t->y - 15;
-        if (amount > 0) heart->goTo(0).stop();
-        else heart->playTo(lastFrame());
+        if (amount > 0)
+            heart->goTo(0).stop();
+        else
+            heart->playTo(lastFrame());
         holder->addChild(heart);
     }
     holder->addChild(t);
     float s = 3 + std::abs(amount) / 50.f;
     t->scaleX = t->scaleY = s;
     runTweens().to(t, 0.4, {.to = {{TweenProp::Scale, 1}}, .ease = Ease::QuintOut});
-    runTweens().to(t, 0.2, {.to = {{TweenProp::Rotation, rnd() > 0.5 ? 0.2f : -0.2f}}, .ease = Ease::QuintOut, .delay = 0.2});
+    runTweens().to(
+        t, 0.2,
+        {.to = {{TweenProp::Rotation, rnd() > 0.5 ? 0.2f : -0.2f}}, .ease = Ease::QuintOut, .delay = 0.2});
     holdText(holder, 0.5);
 }
 
@@ -304,17 +312,20 @@ void Ui::ShowDamageEnemyText(int amount, bool critical, int x, int y) {
     t->scaleX = t->scaleY = s;
     holder->addChild(t);
     double time = critical ? 0.5 : 0.4;
-    runTweens().to(t, time, {.to = {{TweenProp::Scale, 1}, {TweenProp::Rotation, rnd() > 0.5 ? 0.2f : -0.2f}},
-                             .ease = Ease::QuintOut});
+    runTweens().to(t, time,
+                   {.to = {{TweenProp::Scale, 1}, {TweenProp::Rotation, rnd() > 0.5 ? 0.2f : -0.2f}},
+                    .ease = Ease::QuintOut});
     holdText(holder, time);
 }
 
 void Ui::AddScoresText(int x, int y, int amount, ScoreColour colour, const std::string& text) {
     bool wide = amount > 99 || !text.empty();
-    TextStyle style = colour == ScoreColour::Yellow ? styles::yellow()
+    TextStyle style = colour == ScoreColour::Yellow   ? styles::yellow()
                       : colour == ScoreColour::Purple ? styles::purple()
                                                       : styles::white3();
-    std::string content = !text.empty() ? text : amount >= 0 ? "+" + std::to_string(amount) : std::to_string(amount);
+    std::string content = !text.empty() ? text
+                          : amount >= 0 ? "+" + std::to_string(amount)
+                                        : std::to_string(amount);
     auto t = styledText(wide ? 120.f : 60.f, 50, content, style);
     t->x = float(x - 50);
     t->y = float(y - 120);

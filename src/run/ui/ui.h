@@ -73,7 +73,8 @@ public:
     void HideAim();
     void ShowDamageText(int amount, bool nearHero = true, int x = 0, int y = 0);
     void ShowDamageEnemyText(int amount, bool critical = false, int x = 0, int y = 0);
-    void AddScoresText(int x, int y, int amount, ScoreColour colour = ScoreColour::Yellow, const std::string& text = "");
+    void AddScoresText(int x, int y, int amount, ScoreColour colour = ScoreColour::Yellow,
+                       const std::string& text = "");
     void AddCustomText(int x, int y, const std::string& text = "");
     void addTaskInterface();
     void updateTaskInterface();

@@ -93,13 +93,15 @@ void WeaponSelector::SwitchWeaponSelector() {
 
 void WeaponSelector::OpenSelector() {
     SwitchWeaponSelector();
-    if (auto l = list()) runTweens().to(l, 0.15, {.to = {{TweenProp::Y, float(selectorY)}}, .ease = Ease::Linear});
+    if (auto l = list())
+        runTweens().to(l, 0.15, {.to = {{TweenProp::Y, float(selectorY)}}, .ease = Ease::Linear});
     openSel = true;
     Game::playSound("trt");
 }
 
 void WeaponSelector::CloseSelector() {
-    if (auto l = list()) runTweens().to(l, 0.15, {.to = {{TweenProp::Y, float(kClosedY)}}, .ease = Ease::Linear});
+    if (auto l = list())
+        runTweens().to(l, 0.15, {.to = {{TweenProp::Y, float(kClosedY)}}, .ease = Ease::Linear});
     openSel = false;
     Game::playSound("beep");
 }
@@ -137,9 +139,7 @@ void WeaponSelector::SwapWeaponNew(Weapon key, bool sound) {
     }
     std::weak_ptr<DisplayObject> wh = w.hero;
     runTweens().to(arm, 0.25,
-                   {.to = {{TweenProp::Rotation, -1.57f}},
-                    .delay = 0.2,
-                    .onComplete = [this, wh, key] {
+                   {.to = {{TweenProp::Rotation, -1.57f}}, .delay = 0.2, .onComplete = [this, wh, key] {
                         auto h = std::static_pointer_cast<Hero>(wh.lock());
                         if (!h || Ui::inst != &ui) return;
                         auto a = h->arm();
@@ -206,9 +206,12 @@ void WeaponSelector::EmptyBullet() {
     World& w = ui.world();
     w.hero->immortal = true;
     EmptyBulletEnabled = true;
-    w.later(2, [this] {
-        if (Ui::inst == &ui) goEmptyBullet();
-    }, "goEmptyBullet");
+    w.later(
+        2,
+        [this] {
+            if (Ui::inst == &ui) goEmptyBullet();
+        },
+        "goEmptyBullet");
 }
 
 void WeaponSelector::goEmptyBullet() {

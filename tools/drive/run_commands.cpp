@@ -1,0 +1,260 @@
+#include "run_commands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "run/ui/ui.h"
+#include "run/world.h"
+#include "shell/game.h"
+#include "shell/main.h"
+#include "utils/random.h"
+
+namespace bw::drive {
+
+using nlohmann::json;
+
+namespace {
+World* liveRun() { return Game::window == "game" || Game::window == "stat" ? World::inst : nullptr; }
+
+Point centre(const DisplayObject& o) {
+    Rect b = o.getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+bool onScreen(Point p) {
+    return p.x > 10 && p.y > 10 && p.x < Game::GAME_WIDTH - 10 && p.y < Game::GAME_HEIGHT - 10;
+}
+}  // namespace
+
+json runState() {
+    World* w = liveRun();
+    if (!w || !w->ui) return nullptr;
+    json ammo = json::object();
+    for (Weapon weapon : kWeapons) ammo[std::string(weaponKey(weapon))] = w->ui->selector.bullets(weapon);
+    int alive = 0;
+    for (auto& e : w->enemyArr)
+        if (!e->death) ++alive;
+    json boss = nullptr;
+    if (w->boss && w->boss->row) boss = {{"id", w->boss->row->id}, {"hp", w->boss->hp}};
+    return {{"dist", w->ui->dist},
+            {"speed", w->speed},
+            {"hp", w->hero->hp},
+            {"hpMax", w->hero->hpMax},
+            {"pause", w->pause},
+            {"runBack", w->runBack},
+            {"weapon", std::string(weaponKey(w->hero->attackType))},
+            {"ammo", ammo},
+            {"enemies", alive},
+            {"anyKill", Game::stat.kill > 0},
+            {"boss", boss},
+            {"offer", w->ui->offer.open()},
+            {"reviveGem", w->ui->offer.reviveGem},
+            {"gold", w->ui->score},
+            {"gem", w->ui->scoreGem}};
+}
+
+bool skipDistance(int units) {
+    World* w = liveRun();
+    if (!w || !w->ui) return false;
+    w->ui->dist += units;
+    return true;
+}
+
+void AutoPlayer::tap(float x, float y, int finger) {
+    Stage& s = main_.stage();
+    s.touch(finger, TouchPhase::Began, {x, y});
+    s.touch(finger, TouchPhase::Ended, {x, y});
+}
+
+void AutoPlayer::release() {
+    if (!down_) return;
+    main_.stage().touch(0, TouchPhase::Ended, {float(Game::TOUCH_X), float(Game::TOUCH_Y)});
+    down_ = false;
+}
+
+void AutoPlayer::swipe(float x, float y, float dy) {
+    release();
+    Stage& s = main_.stage();
+    s.touch(2, TouchPhase::Began, {x, y});
+    s.touch(2, TouchPhase::Moved, {x, y + dy / 2});
+    s.touch(2, TouchPhase::Ended, {x, y + dy});
+    lastSwipe_ = tick_;
+}
+
+void AutoPlayer::frame(Random& random) {
+    ++tick_;
+    World* w = Game::window == "game" ? World::inst : nullptr;
+    if (!w || !w->startMove) {
+        release();
+        return;
+    }
+    Tutorial& tut = Game::_data->tutorial;
+    Hero& hero = *w->hero;
+    if (w->pause) {
+        release();
+        for (const char* hand : {"tutHand", "tutHand2"})
+            if (auto h = w->movieSp->getChildByName(hand)) {
+                // A hand points at what to touch: the coin under it, or the zombie it hovers over.
+                Point p{h->x, h->y + (std::string(hand) == "tutHand" ? 120.f : -10.f)};
+                tap(p.x, p.y, 1);
+                return;
+            }
+        (void)tut;
+        return;
+    }
+    if (w->runBack) {
+        release();
+        if (tick_ - lastSwipe_ < 25) return;
+        for (auto& b : w->barrelArr) {
+            if (b->x > hero.x || b->x < hero.x - 450 || std::abs(b->y - hero.y) > 70) continue;
+            float dy = hero.posY == 0 ? 90.f : -90.f;
+            swipe(hero.x, hero.y - 80, dy);
+            return;
+        }
+        return;
+    }
+    // The stable: take the ride when it is offered.
+    for (auto& box : w->boxArr)
+        if (box->tapArea && box->tapArea->name == "speedUp") {
+            Point p = centre(*box->tapArea);
+            if (onScreen(p) && tick_ - lastTap_ > 5) {
+                release();
+                tap(p.x, p.y, 1);
+                lastTap_ = tick_;
+                return;
+            }
+        }
+    // Loot: pick up whatever lies on the screen.
+    if (tick_ - lastTap_ > 6) {
+        const std::pair<std::vector<std::shared_ptr<Movie>>*, const char*> loot[] = {
+            {&w->coinArr, "coin"}, {&w->gemArr, "gem"}, {&w->ringArr, "ring"}, {&w->healthArr, "health"}};
+        for (auto& [list, child] : loot)
+            for (auto& m : *list) {
+                auto c = m->getChildByName(child);
+                if (!c || !c->touchable || m->alpha < 1) continue;
+                Point p = centre(*c);
+                if (!onScreen(p)) continue;
+                tap(p.x, p.y, 1);
+                lastTap_ = tick_;
+                return;
+            }
+        for (auto& icon : w->weapArr) {
+            if (!icon->touchable) continue;
+            Point p = centre(*icon);
+            if (!onScreen(p)) continue;
+            tap(p.x, p.y, 1);
+            lastTap_ = tick_;
+            return;
+        }
+    }
+    // Change weapons now and then through the selector.
+    WeaponSelector& sel = w->ui->selector;
+    if (tick_ % 480 == 0 && !sel.openSel && sel.allWeap.size() > 1) {
+        release();
+        if (auto handle = sel.weaponSelector->getChildByName("hit_selector")) {
+            Point p = centre(*handle);
+            tap(p.x, p.y, 1);
+            selectorAt_ = tick_;
+        }
+        return;
+    }
+    if (selectorAt_ >= 0 && tick_ - selectorAt_ == 12) {
+        selectorAt_ = -1;
+        std::size_t n = sel.allWeap.size();
+        if (n > 0) {
+            int pick = random.below(int(n));
+            if (auto list =
+                    std::dynamic_pointer_cast<Container>(sel.weaponSelector->getChildByName("selector")))
+                if (auto wep = std::dynamic_pointer_cast<Container>(list->getChildByName("wep")))
+                    if (auto slot = std::dynamic_pointer_cast<Container>(
+                            wep->getChildByName("wep" + std::to_string(pick + 1))))
+                        if (auto hit = slot->getChildByName("hit_weap")) {
+                            Point p = centre(*hit);
+                            tap(p.x, p.y, 1);
+                            return;
+                        }
+        }
+    }
+    // Dodge a projectile that is about to land on the hero.
+    if (tick_ - lastSwipe_ > 40)
+        for (auto& p : w->e_bulletArr)
+            if (std::abs(p->x - hero.x) < 160 && std::abs(p->y - (hero.y - 90)) < 140) {
+                float mid = w->roadY + (w->roadEndY - w->roadY) / 2.f;
+                swipe(hero.x, hero.y - 80, hero.y > mid ? -80.f : 80.f);
+                return;
+            }
+    // Aim at the nearest threat: the living enemy closest to the hero, else a crate or a barrel.
+    std::optional<Point> aim;
+    float best = 1e9f;
+    for (auto& e : w->enemyArr) {
+        if (e->death || e->x > Game::GAME_WIDTH - 10) continue;
+        auto hit = e->movie->getChildByName(random.next() < 0.3 ? "hit_head" : "hit");
+        if (!hit) hit = e->movie->getChildByName("hit");
+        if (!hit) continue;
+        float d = e->x - hero.x;
+        if (d < best) {
+            best = d;
+            aim = centre(*hit);
+        }
+    }
+    if (!aim)
+        for (auto& b : w->barrelArr)
+            if (b->x < Game::GAME_WIDTH - 10) aim = centre(*b);
+    if (!aim)
+        for (auto& b : w->boxArr)
+            if (!b->immortal && b->type != BoxContent::SpeedUp && b->x < Game::GAME_WIDTH - 10)
+                aim = centre(*b);
+    if (!aim || !onScreen(*aim)) {
+        release();
+        return;
+    }
+    Stage& s = main_.stage();
+    // Keep the aim off the hero, or the press would start a swipe instead of firing.
+    if (std::abs(aim->x - hero.x) < 60) aim->x = hero.x + 70;
+    if (!down_ || tick_ % 30 == 0) {
+        release();
+        s.touch(0, TouchPhase::Began, *aim);
+        down_ = true;
+    } else {
+        s.touch(0, TouchPhase::Moved, *aim);
+    }
+}
+
+json bench(Main& main, Random& random, long frames, const BenchHooks& hooks) {
+    AutoPlayer bot(main);
+    std::vector<double> stepUs, drawMs;
+    std::vector<int> calls, quads;
+    using clock = std::chrono::steady_clock;
+    for (long i = 0; i < frames; ++i) {
+        bot.frame(random);
+        auto t0 = clock::now();
+        hooks.step();
+        auto t1 = clock::now();
+        hooks.drawAndFinish();
+        auto t2 = clock::now();
+        stepUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        calls.push_back(hooks.drawCalls());
+        quads.push_back(hooks.quads());
+    }
+    auto at = [](std::vector<double> v, double q) {
+        if (v.empty()) return 0.0;
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
+    };
+    auto median = [](std::vector<int> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    auto most = [](const std::vector<int>& v) {
+        return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+    };
+    return {{"step_us", {{"median", at(stepUs, 0.5)}, {"p99", at(stepUs, 0.99)}}},
+            {"draw_ms", {{"median", at(drawMs, 0.5)}, {"p99", at(drawMs, 0.99)}}},
+            {"draw_calls", {{"median", median(calls)}, {"max", most(calls)}}},
+            {"quads", {{"median", median(quads)}, {"max", most(quads)}}},
+            {"texture_mb", hooks.textureMb()}};
+}
+
+}  // namespace bw::drive

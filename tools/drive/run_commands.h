@@ -1,0 +1,48 @@
+// The driver's commands for a run: its state, a jump along the road, a bot that plays it by touches
+// only, and the bench that times game steps and frames under that bot.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+namespace bw {
+class Main;
+class Random;
+}  // namespace bw
+
+namespace bw::drive {
+
+// The "run" part of `state`, or null outside a run.
+nlohmann::json runState();
+// Adds `units` to the run's distance; false outside a run.
+bool skipDistance(int units);
+
+// Plays `frames` frames of the run (or waits, outside one) by touches only; `step` moves one frame.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(Main& main) : main_(main) {}
+    void frame(Random& random);
+
+private:
+    void tap(float x, float y, int finger);
+    void release();
+    void swipe(float x, float y, float dy);
+    Main& main_;
+    bool down_ = false;
+    long tick_ = 0;
+    long lastSwipe_ = -100;
+    long lastTap_ = -100;
+    long selectorAt_ = -1;
+};
+
+struct BenchHooks {
+    std::function<void()> step;
+    // Draws one frame and waits until the device has finished it.
+    std::function<void()> drawAndFinish;
+    std::function<int()> drawCalls;
+    std::function<int()> quads;
+    std::function<double()> textureMb;
+};
+nlohmann::json bench(Main& main, Random& random, long frames, const BenchHooks& hooks);
+
+}  // namespace bw::drive
