@@ -45,8 +45,8 @@ Bg::Bg(World& world, bool sm) : w(world) {
     Strip far{
         w.bgSp.get(), {}, {}, 1.f / 8, -2000, 3000, [roadY](const DisplayObject&) { return roadY - 500; }};
     for (int i = 1; i <= 4; ++i) {
+        // The picture keeps its origin: a far piece may leave out the sky that no stage shows.
         auto img = picture(sm ? "bg1_mc_sm" : (i % 2 ? "bg1_mc" : "bg2_mc"));
-        img->pivotX = img->pivotY = 0;
         img->touchable = false;
         far.spare.push_back(img);
     }

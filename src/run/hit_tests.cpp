@@ -223,7 +223,7 @@ void HitTests::CheckHitChicken(const std::shared_ptr<Movie>& chicken, int tx, in
     w.weapons.RemoveBullet(*w.chickengunPool, chicken);
 }
 
-void HitTests::CheckHitSniper(float x1, float y1, float x2, float y2) {
+void HitTests::CheckHitSniper(float x1, float y1, [[maybe_unused]] float x2, float y2) {
     float top = std::min(y1, y2) - 90, bottom = std::max(y1, y2) + 90;
     Weapon kind = w.hero->attackType;
     auto inBand = [&](float x, float y) { return x > x1 && y > top && y < bottom; };
