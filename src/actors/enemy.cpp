@@ -1,4 +1,5 @@
 #include "actors/enemy.h"
+#include "actors/task_step.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,13 +241,10 @@ void Enemy::Death(bool bullet, std::optional<Weapon> bulletType) {
     hpBar->visible = false;
     if (run) run->SwapDepth();
     Game::stat.kill += 1;
-    auto& task = Game::_data->heroObject.currentTask;
-    if (bullet && task && !task->completed &&
-        (task->id == TaskKind::Kill ||
-         (task->id == TaskKind::Killgun && task->gun && bulletType == task->gun))) {
-        task->progress += 1;
+    HeroObject& record = Game::_data->heroObject;
+    if (bullet && (taskProgressStep(record, TaskKind::Kill) ||
+                   taskProgressStep(record, TaskKind::Killgun, 1, bulletType)))
         if (run) run->updateTaskInterface();
-    }
     if (run && run->bossFight())
         runTweens().delayedCall(
             4 + rnd() * 4,

@@ -1,4 +1,5 @@
 #include "run/bg.h"
+#include "actors/task_step.h"
 
 #include <cmath>
 
@@ -224,11 +225,7 @@ void Bg::EndLevel() {
     });
     endlevel = true;
     w.hero->visible = false;
-    auto& task = Game::_data->heroObject.currentTask;
-    if (task && task->id == TaskKind::Return && !task->completed) {
-        task->progress += 1;
-        w.updateTaskInterface();
-    }
+    if (taskProgressStep(Game::_data->heroObject, TaskKind::Return)) w.updateTaskInterface();
 }
 
 }  // namespace bw

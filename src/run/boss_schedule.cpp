@@ -1,4 +1,5 @@
 #include "run/boss_schedule.h"
+#include "actors/task_step.h"
 
 #include <cmath>
 
@@ -202,15 +203,10 @@ void BossSchedule::KillBossStatistic() {
     }
     World::RFP(w.movieSp->getChildByName("tutor"));
     if (row->id < kRoadBossCount) Game::inst->getAchivement("boss" + std::to_string(row->id));
-    auto& task = Game::_data->heroObject.currentTask;
-    if (task && !task->completed) {
-        bool rise = task->id == TaskKind::Killboss ||
-                    (task->id == TaskKind::Killboss100 && w.hero->hp >= w.hero->hpMax);
-        if (rise) {
-            task->progress += 1;
-            w.ui->updateTaskInterface();
-        }
-    }
+    HeroObject& record = Game::_data->heroObject;
+    if (taskProgressStep(record, TaskKind::Killboss) ||
+        (w.hero->hp >= w.hero->hpMax && taskProgressStep(record, TaskKind::Killboss100)))
+        w.ui->updateTaskInterface();
 }
 
 void BossSchedule::nextSegment() {

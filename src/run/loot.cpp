@@ -1,4 +1,5 @@
 #include "run/loot.h"
+#include "actors/task_step.h"
 
 #include <cmath>
 
@@ -182,11 +183,7 @@ void LootDrops::ClickCoin(DisplayObject& target) {
     w.ui->AddScoresText(int(at.x), int(at.y), amount, ScoreColour::Yellow);
     flyToIcon(target, w.ui->coin.get());
     w.later(0.25, [this, amount] { w.ui->AddScores(amount); });
-    auto& task = Game::_data->heroObject.currentTask;
-    if (task && !task->completed && task->id == TaskKind::Coins) {
-        task->progress += amount;
-        w.ui->updateTaskInterface();
-    }
+    if (taskProgressStep(Game::_data->heroObject, TaskKind::Coins, amount)) w.ui->updateTaskInterface();
 }
 
 void LootDrops::ClickGem(DisplayObject& target) {

@@ -1,4 +1,5 @@
 #include "run/props.h"
+#include "actors/task_step.h"
 
 #include <cmath>
 
@@ -70,11 +71,7 @@ void RoadProps::KillBox(Box& box) {
     std::erase_if(w.boxArr, [&](auto& b) { return b.get() == &box; });
     World::RFP(keep);
     BoomDisplay(true, true);
-    auto& task = Game::_data->heroObject.currentTask;
-    if (task && task->id == TaskKind::Box && !task->completed) {
-        task->progress += 1;
-        w.ui->updateTaskInterface();
-    }
+    if (taskProgressStep(Game::_data->heroObject, TaskKind::Box)) w.ui->updateTaskInterface();
 }
 
 void RoadProps::MakeBarrel() {
@@ -101,11 +98,7 @@ void RoadProps::KillBarrel(Barrel& barrel) {
     }
     std::erase_if(w.barrelArr, [&](auto& b) { return b.get() == &barrel; });
     World::RFP(keep);
-    auto& task = Game::_data->heroObject.currentTask;
-    if (task && task->id == TaskKind::Barrel && !task->completed) {
-        task->progress += 1;
-        w.ui->updateTaskInterface();
-    }
+    if (taskProgressStep(Game::_data->heroObject, TaskKind::Barrel)) w.ui->updateTaskInterface();
 }
 
 std::shared_ptr<Movie> RoadProps::explosion(int n, int x, int y) {

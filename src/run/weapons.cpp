@@ -1,4 +1,5 @@
 #include "run/weapons.h"
+#include "actors/task_step.h"
 
 #include <cmath>
 
@@ -319,11 +320,7 @@ void Weapons::ShowHeadshot() {
          }});
     w.later(2.6, [this] { w.isHeadshot = false; });
     Game::stat.headshot += 1;
-    auto& task = Game::_data->heroObject.currentTask;
-    if (task && !task->completed && task->id == TaskKind::Headshot) {
-        task->progress += 1;
-        w.ui->updateTaskInterface();
-    }
+    if (taskProgressStep(Game::_data->heroObject, TaskKind::Headshot)) w.ui->updateTaskInterface();
 }
 
 }  // namespace bw
