@@ -12,7 +12,7 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-SDL_AUDIODRIVER=dummy "$game" --windowed 1024x640 --save-dir "$work/save" >"$work/game.log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$game" --windowed 1024x640 --save-dir "$work/save" --verbose >"$work/game.log" 2>&1 &
 pid=$!
 window=""
 for _ in $(seq 100); do
@@ -21,8 +21,14 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
-# Start-up waits 2.2 s before the title; its buttons come 2.3 s later.
-sleep 6
+# The title screen has come when its music is asked for (start-up waits 2.2 s before it).
+for _ in $(seq 300); do
+    grep -q "play sound: cover" "$work/game.log" && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+done
+grep -q "play sound: cover" "$work/game.log" || { echo "the title screen never came"; cat "$work/game.log"; exit 1; }
+sleep 0.5
 kill -0 $pid || { echo "the game ended early"; cat "$work/game.log"; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 # The back key twice opens and closes the exit question; a third time opens it, and yes quits.
