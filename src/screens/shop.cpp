@@ -36,6 +36,8 @@ Shop::Shop(const std::string& status)
     InitShop(status);
     mainpanel_ = std::make_shared<MainPanel>(Game::window != "game");
     addChild(mainpanel_);
+    // Laid over a run, by a caller that cannot reach this class: only the video coin offer is open.
+    if (Game::window == "game") SwapShop("packs");
     addEventListener(EventType::EnterFrame, [this](Event&) { ++globalTik; });
     // A rewarded video ends after this call returns; the newest shop takes it, if it still exists.
     Screens& screens = Game::inst->screens();
@@ -122,7 +124,9 @@ void Shop::SwapShop(const std::string& status) {
 
 void Shop::on_close_bt() {
     Game::inst->shopIngameOnScreen = false;
-    Game::inst->screens().runContinuation(kRenewRunData);
+    Screens& screens = Game::inst->screens();
+    if (screens.slot("shop").get() == this) screens.setSlot("shop", nullptr);
+    screens.runContinuation(kRenewRunData);
     auto keep = shared_from_this();
     removeFromParent();
     dispose();
