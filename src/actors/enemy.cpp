@@ -1,5 +1,5 @@
 #include "actors/enemy.h"
-#include "actors/task_step.h"
+#include "data/task_progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -242,8 +242,7 @@ void Enemy::Death(bool bullet, std::optional<Weapon> bulletType) {
     if (run) run->SwapDepth();
     Game::stat.kill += 1;
     HeroObject& record = Game::_data->heroObject;
-    if (bullet && (taskProgressStep(record, TaskKind::Kill) ||
-                   taskProgressStep(record, TaskKind::Killgun, 1, bulletType)))
+    if (bullet && addTaskProgress(record, TaskEvent::Kill, {.weapon = bulletType}))
         if (run) run->updateTaskInterface();
     if (run && run->bossFight())
         runTweens().delayedCall(

@@ -1,5 +1,5 @@
 #include "run/bg.h"
-#include "actors/task_step.h"
+#include "data/task_progress.h"
 
 #include <cmath>
 
@@ -225,7 +225,7 @@ void Bg::EndLevel() {
     });
     endlevel = true;
     w.hero->visible = false;
-    if (taskProgressStep(Game::_data->heroObject, TaskKind::Return)) w.updateTaskInterface();
+    if (addTaskProgress(Game::_data->heroObject, TaskEvent::Return)) w.updateTaskInterface();
 }
 
 }  // namespace bw

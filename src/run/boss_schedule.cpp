@@ -1,5 +1,5 @@
 #include "run/boss_schedule.h"
-#include "actors/task_step.h"
+#include "data/task_progress.h"
 
 #include <cmath>
 
@@ -204,8 +204,7 @@ void BossSchedule::KillBossStatistic() {
     World::RFP(w.movieSp->getChildByName("tutor"));
     if (row->id < kRoadBossCount) Game::inst->getAchivement("boss" + std::to_string(row->id));
     HeroObject& record = Game::_data->heroObject;
-    if (taskProgressStep(record, TaskKind::Killboss) ||
-        (w.hero->hp >= w.hero->hpMax && taskProgressStep(record, TaskKind::Killboss100)))
+    if (addTaskProgress(record, TaskEvent::BossKill, {.heroHpFull = w.hero->hp >= w.hero->hpMax}))
         w.ui->updateTaskInterface();
 }
 

@@ -1,5 +1,5 @@
 #include "run/loot.h"
-#include "actors/task_step.h"
+#include "data/task_progress.h"
 
 #include <cmath>
 
@@ -183,7 +183,8 @@ void LootDrops::ClickCoin(DisplayObject& target) {
     w.ui->AddScoresText(int(at.x), int(at.y), amount, ScoreColour::Yellow);
     flyToIcon(target, w.ui->coin.get());
     w.later(0.25, [this, amount] { w.ui->AddScores(amount); });
-    if (taskProgressStep(Game::_data->heroObject, TaskKind::Coins, amount)) w.ui->updateTaskInterface();
+    if (addTaskProgress(Game::_data->heroObject, TaskEvent::Coins, {.amount = amount}))
+        w.ui->updateTaskInterface();
 }
 
 void LootDrops::ClickGem(DisplayObject& target) {

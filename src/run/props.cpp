@@ -1,5 +1,5 @@
 #include "run/props.h"
-#include "actors/task_step.h"
+#include "data/task_progress.h"
 
 #include <cmath>
 
@@ -71,7 +71,7 @@ void RoadProps::KillBox(Box& box) {
     std::erase_if(w.boxArr, [&](auto& b) { return b.get() == &box; });
     World::RFP(keep);
     BoomDisplay(true, true);
-    if (taskProgressStep(Game::_data->heroObject, TaskKind::Box)) w.ui->updateTaskInterface();
+    if (addTaskProgress(Game::_data->heroObject, TaskEvent::Box)) w.ui->updateTaskInterface();
 }
 
 void RoadProps::MakeBarrel() {
@@ -98,7 +98,7 @@ void RoadProps::KillBarrel(Barrel& barrel) {
     }
     std::erase_if(w.barrelArr, [&](auto& b) { return b.get() == &barrel; });
     World::RFP(keep);
-    if (taskProgressStep(Game::_data->heroObject, TaskKind::Barrel)) w.ui->updateTaskInterface();
+    if (addTaskProgress(Game::_data->heroObject, TaskEvent::Barrel)) w.ui->updateTaskInterface();
 }
 
 std::shared_ptr<Movie> RoadProps::explosion(int n, int x, int y) {

@@ -1,5 +1,5 @@
 #include "run/weapons.h"
-#include "actors/task_step.h"
+#include "data/task_progress.h"
 
 #include <cmath>
 
@@ -320,7 +320,7 @@ void Weapons::ShowHeadshot() {
          }});
     w.later(2.6, [this] { w.isHeadshot = false; });
     Game::stat.headshot += 1;
-    if (taskProgressStep(Game::_data->heroObject, TaskKind::Headshot)) w.ui->updateTaskInterface();
+    if (addTaskProgress(Game::_data->heroObject, TaskEvent::Headshot)) w.ui->updateTaskInterface();
 }
 
 }  // namespace bw

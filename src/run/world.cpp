@@ -4,6 +4,7 @@
 
 #include "actors/actor_clock.h"
 #include "chimebox/sound_manager.h"
+#include "data/boss_progress.h"
 #include "run/bg.h"
 #include "run/particle_example.h"
 #include "run/ui/ui.h"
@@ -75,6 +76,10 @@ void World::registerContinuations() {
                                if (w.ui->offer.open()) w.ui->offer.ReviveContinue();
                            }));
     screens.onContinuation("ReviveBack", withRun([](World& w) { w.ui->offer.ReviveBack(); }));
+    // The shop laid over the run by the revive offer: its close and its video coins.
+    screens.onContinuation("RenewData", withRun([](World& w) { w.ui->RenewData(); }));
+    screens.onContinuation("AddVideoCoins",
+                           withRun([](World& w) { w.ui->AddScores(videoCoinReward(*Game::_data)); }));
     screens.onBackInRun([self] {
         auto s = self.lock();
         return s && static_cast<World&>(*s).ui->controls.DoPauseAndShowOptions();

@@ -23,12 +23,12 @@
 #include "host/sdl_window.h"
 #include "minigame_state.h"
 #include "png_file.h"
+#include "process_memory.h"
 #include "record_commands.h"
-#include "service_command.h"
 #include "run_commands.h"
+#include "service_command.h"
 #include "shell/game.h"
 #include "shell/main.h"
-#include "process_memory.h"
 #include "state.h"
 
 namespace bw::drive {

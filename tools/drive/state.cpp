@@ -4,8 +4,8 @@
 
 #include "data/record_json.h"
 #include "minigame_state.h"
-#include "service_command.h"
 #include "run_commands.h"
+#include "service_command.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "utils/random.h"

@@ -1,0 +1,175 @@
+# The run's interface: life bar, distance bar, boss bar, weapon selector, banners, bubbles and hints.
+from runart import *
+from props import WEAPON_ICONS, COIN, GEM, RING
+from heroes import HEROES, head as hero_head, hat as hero_hat
+
+BOSS_MOVS = ['enemy37_mc', 'enemy31_mc', 'enemy32_mc', 'enemy14_mc', 'enemy17_mc', 'enemy33_mc', 'enemy34_mc', 'enemy40_mc',
+             'enemy42_mc', 'enemy36_mc', 'enemy41_mc', 'enemy45_mc', 'enemy38_mc', 'enemy39_mc', 'enemy30_mc', 'enemy35_mc', 'enemy46_mc']
+BOSS_COLS = ['#8fb85a', '#c8402e', '#6ab0c8', '#ffc93c', '#b25be0', '#e0936a', '#5d7f4a', '#9c5c31', '#3f6fa0', '#ef8fa3',
+             '#8a949c', '#7aa84e', '#c9775d', '#2b2b3a', '#a0c46a', '#5a3b2a', '#e8c25a']
+
+
+def plank(w, h):
+    return f'<path d="M4 2l{w - 8}-2 4 {h * 0.4:g}-4 {h * 0.6:g}-{w - 6} 2 3-{h * 0.45:g}z" fill="#9c5c31"/>'
+
+
+def build(sheet, syms):
+    # Life bar group: wooden plank, heart, the red line, coin, gem and ring icons.
+    sheet.add('hud_plank', plank(300, 76), (-2, -4, 306, 84))
+    sheet.add('hud_slot', '<rect x="0" y="0" width="184" height="20" rx="6" fill="#2b1510"/>', (-2, -2, 186, 22), cls='')
+    sheet.add('hud_heart', '<path d="M0 21C-24 5-14-11 0 0 14-11 24 5 0 21z" fill="#e0392f"/>', (-26, -12, 26, 24))
+    sheet.add('hud_line', '<rect x="0" y="-6" width="176" height="12" rx="3" fill="#e0392f"/><rect x="2" y="-5" width="172" height="4" rx="2" fill="#ff8a6b"/>',
+              (0, -6, 176, 6), cls='')
+    sheet.add('hud_coin', COIN, (-18, -18, 18, 18))
+    sheet.add('hud_gem', GEM, (-18, -24, 18, 18))
+    sheet.add('hud_ring', RING, (-18, -28, 18, 18))
+    for n in ('coin', 'gem', 'ring'):
+        syms[f'hud_{n}_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf(f'hud_{n}')]}]}
+    syms['life_bar_mc'] = {'layers': [
+        {'name': 'plank', 'keyframes': [kf('hud_plank', loc=[8, 8])]},
+        {'name': 'slot', 'keyframes': [kf('hud_slot', loc=[58, 19])]},
+        {'name': 'line', 'keyframes': [kf('hud_line', loc=[62, 29])]},
+        {'name': 'heart', 'keyframes': [kf('hud_heart', loc=[36, 22])]},
+        {'name': 'icon_gem', 'keyframes': [kf('hud_gem_mc', loc=[36, 60], scale=0.43)]},
+        {'name': 'icon_coin', 'keyframes': [kf('hud_coin_mc', loc=[136, 58])]},
+        {'name': 'ring_icon', 'keyframes': [kf('hud_ring_mc', loc=[282, 48], scale=0.8)]}]}
+    # Distance bar: the track, the hero's head, the bosses' portraits.
+    sheet.add('track', '<rect x="0" y="-6" width="320" height="12" rx="6" fill="#5a2f1b"/>', (-2, -8, 322, 8), cls='fine')
+    for sym, c in HEROES.items():
+        sheet.add(f'icon_{sym}', f'<g transform="scale(.45)">{hero_head(c)}<g transform="translate(1 -51)">{hero_hat(c)}</g></g>',
+                  (-30, -56, 30, 20))
+    syms['progress_hero_mc'] = {'layers': [
+        {'name': 'p', 'keyframes': [kf(f'icon_{s}', index=i, tweened=False) for i, s in enumerate(HEROES)]},
+        labels_layer([(i, s) for i, s in enumerate(HEROES)], len(HEROES))]}
+    for i, (mov, col) in enumerate(zip(BOSS_MOVS, BOSS_COLS)):
+        sheet.add(f'portrait_{mov}', f'<circle r="22" fill="{col}"/><circle cx="-8" cy="-4" r="6" fill="#fff6cf" class="fine"/>'
+                  f'<circle cx="8" cy="-4" r="6" fill="#fff6cf" class="fine"/><circle cx="-8" cy="-4" r="2" fill="#2b1510" stroke="none"/>'
+                  f'<circle cx="8" cy="-4" r="2" fill="#2b1510" stroke="none"/><path d="M-10 10h20" class="line"/>'
+                  f'<path d="M-20-16l{6 + i % 4 * 3}-{10 + i % 3 * 4} 8 8 6-{12 + i % 5 * 2} 6 12 8-8 6 14z" fill="#2b1510"/>', (-26, -40, 26, 26))
+    syms['progress_boss_mc'] = {'layers': [
+        {'name': 'p', 'keyframes': [kf(f'portrait_{m}', index=i, tweened=False) for i, m in enumerate(BOSS_MOVS)]},
+        labels_layer([(i, m) for i, m in enumerate(BOSS_MOVS)], len(BOSS_MOVS))]}
+    sheet.add('iks_pic', '<path d="M-16-16l32 32M16-16l-32 32" stroke="#e0392f" stroke-width="7"/>', (-20, -20, 20, 20), cls='')
+    sheet.add('aim_pic', '<circle r="24" fill="none" stroke="#e0392f" stroke-width="4"/><path d="M-30 0h16M14 0h16M0-30v16M0 14v16" stroke="#e0392f" stroke-width="4"/>',
+              (-32, -32, 32, 32), cls='')
+    sheet.add('mini_saloon', '<path d="M-18 0v-26h36V0z" fill="#9c5c31"/><path d="M-22-26h44v-8h-44z" fill="#6b3a24"/>', (-24, -36, 24, 2))
+    sheet.add('mini_house', '<path d="M-18 0v-22l18-14 18 14V0z" fill="#b07a3a"/><path d="M-6 0v-12h12V0z" fill="#3b2118"/>', (-22, -38, 22, 2))
+    for n in ('iks', 'aim'):
+        syms[f'{n}_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf(f'{n}_pic')]}]}
+    syms['mini_saloon_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('mini_saloon')]}]}
+    syms['mini_house_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('mini_house')]}]}
+    syms['progress_menu_mc'] = {'layers': [
+        {'name': 'track', 'keyframes': [kf('track', loc=[0, 0])]},
+        {'name': 'start', 'keyframes': [kf('mini_saloon_mc', loc=[-10, 8])]},
+        {'name': 'end', 'keyframes': [kf('mini_house_mc', loc=[330, 8])]},
+        {'name': 'enemy2', 'keyframes': [kf('progress_boss_mc', loc=[-6, -4], scale=0.8)]},
+        {'name': 'iks', 'keyframes': [kf('iks_mc', loc=[-6, -4])]},
+        {'name': 'enemy', 'keyframes': [kf('progress_boss_mc', loc=[320, -4])]},
+        {'name': 'aim', 'keyframes': [kf('aim_mc', loc=[320, -4])]},
+        {'name': 'hero', 'keyframes': [kf('progress_hero_mc', loc=[0, 0])]}]}
+    # Boss life bar.
+    sheet.add('boss_bar', '<rect x="-6" y="-14" width="200" height="28" rx="8" fill="#5a2f1b"/>', (-8, -16, 196, 16))
+    sheet.add('boss_line', '<rect x="0" y="-6" width="176" height="12" rx="3" fill="#8fb85a"/>', (0, -6, 176, 6), cls='')
+    syms['lifeindicator_enemy'] = {'layers': [{'name': 'bar', 'keyframes': [kf('boss_bar', loc=[0, 14])]},
+                                              {'name': 'line', 'keyframes': [kf('boss_line', loc=[6, 14])]}]}
+    # The heart of hero hit-point texts: still on frame 0, beats once otherwise.
+    syms['life_'] = {'layers': [{'name': 'p', 'keyframes': [kf('hud_heart', index=0, duration=3), kf('hud_heart', index=3, duration=3, scale=1.4),
+                                                           kf('hud_heart', index=6, duration=1)]}]}
+    sheet.add('task_ic', '<rect x="-26" y="-30" width="52" height="60" rx="6" fill="#f6e7c1"/><path d="M-14-14h28M-14 0h28M-14 14h16" class="line"/>'
+              '<path d="M10 8l6 8 12-18" stroke="#5d7f4a" stroke-width="5" fill="none"/>', (-30, -34, 30, 34))
+    # Weapon selector.
+    sheet.add('weapon_panel', plank(170, 96), (-2, -4, 176, 104))
+    for i, w in enumerate(WEAPON_ICONS):
+        sheet.add(f'panel_icon{i}', f'<g transform="scale(1.1)">{w}</g>', (-52, -22, 52, 22))
+        sheet.add(f'slot_icon{i}', f'<rect x="-60" y="-30" width="120" height="60" rx="10" fill="#9c5c31"/><g transform="translate(6 0) scale(.9)">{w}</g>',
+                  (-64, -34, 64, 34))
+    sheet.add('clip_bullet', '<path d="M-4 8v-12q0-6 4-8 4 2 4 8v12z" fill="#c58a2a"/>', (-6, -14, 6, 10), cls='fine')
+    syms['clip_bullet_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('clip_bullet')]}]}
+    sheet.add('reload_pic', '<circle r="14" fill="#8a949c"/><circle r="4" fill="#2b1510"/><circle cy="-8" r="3" fill="#2b1510"/>'
+              '<circle cy="8" r="3" fill="#2b1510"/><circle cx="-7" cy="-4" r="3" fill="#2b1510"/><circle cx="7" cy="4" r="3" fill="#2b1510"/>',
+              (-18, -18, 18, 18))
+    syms['reloading_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('reload_pic', index=f, rotate=f * 30) for f in range(12)]}]}
+    syms['clip_mc'] = {'layers': [{'name': f'bullet{i + 1}', 'keyframes': [kf('clip_bullet_mc', loc=[i * 14, 0])]} for i in range(5)]}
+    wl = [{'name': 'plank', 'keyframes': [kf('weapon_panel', duration=6)]},
+          {'name': 'icon', 'keyframes': [kf(f'panel_icon{i}', index=i, loc=[85, 58], tweened=False) for i in range(6)]},
+          {'name': 'bullets', 'keyframes': [kf('clip_mc', index=0, loc=[118, 18], tweened=False), kf(index=1, duration=5)]},
+          {'name': 'reloading', 'keyframes': [kf('reloading_mc', index=0, loc=[140, 60], tweened=False), kf(index=1, duration=5)]}]
+    syms['weapon_panel_mc'] = {'layers': wl}
+    sheet.box('slot_hit', -60, -30, 60, 30)
+    syms['weapon_slot_mc'] = {'layers': [{'name': 'icon', 'keyframes': [kf(f'slot_icon{i}', index=i, tweened=False) for i in range(6)]},
+                                         {'name': 'hit', 'keyframes': [kf('slot_hit', duration=6)]}]}
+    syms['weapon_list_mc'] = {'layers': [{'name': f'wep{i + 1}', 'keyframes': [kf('weapon_slot_mc', loc=[70, -150 + 84 * i])]} for i in range(6)]}
+    sheet.add('tab_pic', '<path d="M-20 10l20-20 20 20z" fill="#ffc93c"/>', (-24, -14, 24, 14))
+    syms['tab_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('tab_pic', index=0, tweened=False), kf('tab_pic', index=1, rotate=180, tweened=False)]}]}
+    syms['weapon_selector_mc'] = {'layers': [{'name': 'wep', 'keyframes': [kf('weapon_list_mc')]},
+                                             {'name': 'tab', 'keyframes': [kf('tab_mc', loc=[70, 400])]}]}
+    sheet.box('selector_hit', 0, 0, 56, 96)
+    sheet.add('selector_arrow', '<rect x="0" y="0" width="40" height="70" rx="8" fill="#6b3a24"/><path d="M8 44l12-14 12 14" stroke="#ffc93c" stroke-width="6" fill="none"/>',
+              (-2, -2, 42, 72))
+    syms['weapon_selector_main_mc'] = {'layers': [
+        {'name': 'selector', 'keyframes': [kf('weapon_selector_mc', loc=[232, 167])]},
+        {'name': 'weapon', 'keyframes': [kf('weapon_panel_mc', loc=[8, -104])]},
+        {'name': 'arrow', 'keyframes': [kf('selector_arrow', loc=[178, -90])]},
+        {'name': 'hit_selector', 'keyframes': [kf('selector_hit', loc=[170, -100])]}]}
+    # Banners: a zombie pops up with a caption.
+    sheet.add('banner_zombie', '<g transform="translate(-150 -20) scale(1.8)"><path d="M-34-40q0-28 30-28t32 28q0 22-16 26l-43 0q-5-10-3-26z" fill="#8fb85a"/>'
+              '<circle cx="-20" cy="-38" r="9" fill="#fff6cf" class="fine"/><circle cx="2" cy="-37" r="12" fill="#fff6cf" class="fine"/>'
+              '<circle cx="-22" cy="-37" r="3" fill="#2b1510" stroke="none"/><circle cx="-2" cy="-38" r="3.5" fill="#2b1510" stroke="none"/>'
+              '<path d="M-26-12q14 14 34 0z" fill="#5b1f2a"/></g>', (-230, -160, -80, 10))
+    sheet.add('banner_bubble', '<path d="M-520-260h340q20 0 20 20v90q0 20-20 20h-120l-40 40 6-40h-186q-20 0-20-20v-90q0-20 20-20z" fill="#f6e7c1"/>',
+              (-544, -264, -156, -86))
+    for n, word in enumerate(['BOSS DOWN!', 'HEADSHOT!']):
+        sheet.add(f'caption{n}', f'<text x="-350" y="-180" font-size="52" text-anchor="middle" fill="#c8402e" stroke="#2b1510" stroke-width="6">{word}</text>',
+                  (-520, -240, -180, -160), cls='')
+    syms['caption_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('caption0', index=0, tweened=False), kf('caption1', index=1, tweened=False)]}]}
+    syms['zombTalk_mc'] = {'layers': [{'name': 'bubble', 'keyframes': [kf('banner_bubble')]},
+                                      {'name': 'zombie', 'keyframes': [kf('banner_zombie')]},
+                                      {'name': 'txt', 'keyframes': [kf('caption_mc')]}]}
+    syms['zombTalkboss_mc'] = {'layers': [{'name': 'bubble', 'keyframes': [kf('banner_bubble')]},
+                                          {'name': 'zombie', 'keyframes': [kf('banner_zombie')]},
+                                          {'name': 'txt', 'keyframes': [kf('caption_mc')]}]}
+    # The barman's hint bubble and the task bubble.
+    sheet.add('barman_body', '<path d="M-140 0q0-120 70-130h20q70 10 70 130z" fill="#f6e7c1"/><path d="M-100-120l40 30 40-30" fill="#2b2b3a"/>'
+              '<path d="M-66-96l6 10 6-10" fill="#c8402e" class="fine"/>', (-144, -134, 4, 4))
+    sheet.add('barman_head', '<path d="M-40-10q-4-60 40-64 44 4 40 64-10 30-40 30t-40-30z" fill="#e6a476"/>'
+              '<path d="M-30-30q30 16 60 0 4 24-30 26-34-2-30-26z" fill="#3b2118"/><circle cx="-14" cy="-40" r="4" fill="#2b1510"/>'
+              '<circle cx="14" cy="-40" r="4" fill="#2b1510"/><path d="M-40-60q40-30 80 0" stroke="#3b2118" stroke-width="10" fill="none"/>', (-44, -80, 44, 24))
+    sheet.add('bubble_pic', '<path d="M-330-230h300q20 0 20 20v140q0 20-20 20h-60l20 40-60-40h-200q-20 0-20-20v-140q0-20 20-20z" fill="#f6e7c1"/>',
+              (-354, -234, -6, -6))
+    syms['bubles_mc'] = {'layers': [{'name': 'back', 'keyframes': [kf('bubble_pic')]},
+                                    {'name': 'close_bt', 'keyframes': [kf('close_bt', loc=[-40, -220])]}]}
+    syms['barman_head_mc'] = {'layers': [
+        {'name': 'face', 'keyframes': [kf('barman_head', index=0, duration=1), kf('barman_head', index=1, duration=10, rotate=-3),
+                                       kf('barman_head', index=11, duration=10, rotate=3)]},
+        {'name': 'bubles', 'keyframes': [kf(index=0, duration=1), kf('bubles_mc', index=1, duration=20, loc=[-40, -20])]}]}
+    syms['barman_mc'] = {'layers': [{'name': 'body', 'keyframes': [kf('barman_body', loc=[0, 0])]},
+                                    {'name': 'head', 'keyframes': [kf('barman_head_mc', loc=[-70, -140])]}]}
+    syms['instructions_mc'] = {'layers': [{'name': 'barman', 'keyframes': [kf('barman_mc', loc=[-60, -120])]}]}
+    sheet.add('task_board', '<path d="M-120-200h200v200h-200z" fill="#c9a36a"/><path d="M-100-180h160v40h-160z" fill="#9c5c31"/>', (-124, -204, 84, 4))
+    syms['task_mc'] = {'layers': [
+        {'name': 'board', 'keyframes': [kf('task_board', index=0, duration=2, loc=[-60, -120])]},
+        {'name': 'bubles', 'keyframes': [kf(index=0, duration=1), kf('bubles_mc', index=1, duration=1, loc=[-150, -150])]}]}
+    # The swipe hint: a hand that drags up and down with arrows.
+    sheet.add('swipe_arrow', '<path d="M0-30l20 24H8v30H-8V-6h-12z" fill="#ffc93c"/>', (-24, -34, 24, 28))
+    syms['swipe_arrow_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('swipe_arrow', index=0, duration=10), kf('swipe_arrow', index=10, duration=10, alpha=0.4)]}]}
+    swipe = [kf('hand_pointer', index=0, duration=15, loc=[0, 40]), kf('hand_pointer', index=15, duration=15, loc=[0, -40])]
+    syms['swipe_hand_mc'] = {'layers': [{'name': 'p', 'keyframes': swipe}]}
+    syms['tutorial_run_mc'] = {'layers': [
+        {'name': 'Layer_1', 'keyframes': [kf('swipe_hand_mc', loc=[0, 100])]},
+        {'name': 'Layer_2', 'keyframes': [kf('swipe_arrow_mc', loc=[40, 40])]},
+        {'name': 'Layer_3', 'keyframes': [kf('swipe_arrow_mc', loc=[40, 200], rotate=180)]},
+        {'name': 'Layer_4', 'keyframes': [kf(index=0, duration=1)]}]}
+    # Skip button, new-badge and record stamp.
+    sheet.add('skip_up', '<rect x="-80" y="-30" width="160" height="60" rx="14" fill="#5d7f4a"/>'
+              '<text y="12" font-size="32" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="5">SKIP</text>', (-84, -34, 84, 34))
+    sheet.add('skip_down', '<rect x="-80" y="-26" width="160" height="56" rx="14" fill="#3f5a32"/>'
+              '<text y="14" font-size="32" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="5">SKIP</text>', (-84, -30, 84, 34))
+    sheet.box('skip_plate', -80, -30, 80, 30)
+    syms['skip_bt_mc'] = {'rig': 'button', 'with': {'up': 'skip_up', 'down': 'skip_down', 'plate': 'skip_plate'}}
+    sheet.add('new_badge', '<circle r="18" fill="#e0392f"/><text y="7" font-size="18" text-anchor="middle" fill="#fff" stroke="none">!</text>', (-22, -22, 22, 22))
+    syms['new_one'] = {'layers': [{'name': 'p', 'keyframes': [kf('new_badge', index=0, duration=10), kf('new_badge', index=10, duration=10, scale=1.2)]}]}
+    sheet.add('record_stamp', '<rect x="-70" y="-20" width="140" height="40" rx="8" fill="#e0392f"/>'
+              '<text y="10" font-size="26" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="4">RECORD!</text>', (-74, -24, 74, 24))
+    syms['record_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('record_stamp', index=0, duration=4, scale=2.5, alpha=0),
+                                                               kf('record_stamp', index=4, duration=4, scale=1, rotate=-8),
+                                                               kf('record_stamp', index=8, duration=20, rotate=-8)]}]}

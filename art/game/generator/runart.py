@@ -1,0 +1,159 @@
+# Shared helpers of the art generator: sheets of parts (SVG) and symbol files (YAML).
+import math, os, yaml
+
+STYLE = """<style>
+  .ink { stroke: #2b1510; stroke-width: 3.5; stroke-linejoin: round; stroke-linecap: round }
+  .fine { stroke: #2b1510; stroke-width: 2; stroke-linejoin: round; stroke-linecap: round }
+  .line { stroke: #2b1510; stroke-width: 2; stroke-linecap: round; fill: none }
+  .cel { filter: url(#cel) }
+  text { font-family: 'Roboto Slab'; font-weight: bold; paint-order: stroke; stroke-linejoin: round }
+</style>"""
+CEL = """<filter id="cel" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB">
+    <feOffset in="SourceAlpha" dx="-7" dy="-5" result="lit"/>
+    <feComposite in="SourceAlpha" in2="lit" operator="out" result="band"/>
+    <feFlood flood-color="#3a1030" flood-opacity=".28"/>
+    <feComposite in2="band" operator="in" result="shade"/>
+    <feMorphology in="SourceAlpha" operator="erode" radius="3" result="inside"/>
+    <feOffset in="inside" dx="2" dy="3" result="unlit"/>
+    <feComposite in="inside" in2="unlit" operator="out" result="edge"/>
+    <feFlood flood-color="#fff3c4" flood-opacity=".45"/>
+    <feComposite in2="edge" operator="in" result="rim"/>
+    <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="shade"/><feMergeNode in="rim"/></feMerge>
+  </filter>"""
+
+
+# Transparent boxes (hit boxes, tap areas, markers): their keyframes are written at alpha 0, so that the
+# game measures and touches them but never draws them.
+BOXES = set()
+
+
+class Sheet:
+    """Parts laid out in rows; each part is drawn around its joint inside `box` (x0, y0, x1, y1)."""
+
+    def __init__(self, comment, defs=''):
+        self.comment = comment
+        self.defs = defs
+        self.parts = []
+        self.ids = set()
+
+    def add(self, pid, body, box, cls='ink cel'):
+        assert pid not in self.ids, pid
+        self.ids.add(pid)
+        self.parts.append((pid, body, box, cls))
+        return pid
+
+    def box(self, pid, x0, y0, x1, y1):
+        """A transparent hit box that fits the figure."""
+        BOXES.add(pid)
+        return self.add(pid, f'<rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" fill="#f0f" opacity="0"/>',
+                        (x0, y0, x1, y1), cls='')
+
+    def write(self, path, width=2400):
+        x = y = 0
+        row_h = 0
+        out = []
+        pad = 24
+        maxw = 0
+        for pid, body, (x0, y0, x1, y1), cls in self.parts:
+            w, h = x1 - x0 + 2 * pad, y1 - y0 + 2 * pad
+            if x + w > width and x > 0:
+                x = 0
+                y += row_h
+                row_h = 0
+            tx, ty = x + pad - x0, y + pad - y0
+            c = f' class="{cls}"' if cls else ''
+            out.append(f'<g id="{pid}" transform="translate({tx:g} {ty:g})"{c}>{body}</g>')
+            x += w
+            maxw = max(maxw, x)
+            row_h = max(row_h, h)
+        total_h = y + row_h
+        svg = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {maxw:g} {total_h:g}" '
+               f'width="{maxw:g}" height="{total_h:g}">', f'<!-- {self.comment} -->', STYLE,
+               '<defs>', CEL, self.defs, '</defs>']
+        svg += out
+        svg.append('</svg>')
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w') as f:
+            f.write('\n'.join(svg) + '\n')
+
+
+def kf(ref=None, index=None, duration=1, loc=None, rotate=None, scale=None, alpha=None, visible=None,
+       tweened=None, label=None, pivot=None, ease=None):
+    d = {}
+    if index is not None:
+        d['index'] = index
+    d['duration'] = duration
+    if ref:
+        d['ref'] = ref
+    if loc is not None:
+        d['loc'] = [round(loc[0], 2), round(loc[1], 2)]
+    if rotate:
+        d['rotate'] = round(rotate, 2)
+    if scale is not None and scale != 1 and scale != [1, 1]:
+        d['scale'] = scale if isinstance(scale, (int, float)) else [round(scale[0], 3), round(scale[1], 3)]
+    if pivot is not None:
+        d['pivot'] = pivot
+    if alpha is not None and alpha != 1:
+        d['alpha'] = round(alpha, 3)
+    if visible is not None and not visible:
+        d['visible'] = False
+    if tweened is not None:
+        d['tweened'] = tweened
+    if label:
+        d['label'] = label
+    if ease:
+        d['ease'] = ease
+    return d
+
+
+def labels_layer(marks, total):
+    """marks: [(frame, label)]; an empty layer that carries the frame labels."""
+    marks = sorted(marks)
+    k = []
+    if marks[0][0] > 0:
+        k.append(kf(index=0, duration=marks[0][0]))
+    for i, (f, lab) in enumerate(marks):
+        end = marks[i + 1][0] if i + 1 < len(marks) else total
+        k.append(kf(index=f, duration=max(1, end - f), label=lab))
+    return {'name': 'labels', 'keyframes': k}
+
+
+def animate(layers, keys, total):
+    """layers: [(name, ref)], keys: [(frame, {name: pose}, tweened_to_next)]; pose = dict of keyframe fields
+    (and `ref`). Layers missing from a key keep their last pose."""
+    result = []
+    for name, ref in layers:
+        frames = []
+        pose = {}
+        for i, (f, poses, tw) in enumerate(keys):
+            if name in poses:
+                pose = dict(pose)
+                pose.update(poses[name])
+            end = keys[i + 1][0] if i + 1 < len(keys) else total
+            p = dict(pose)
+            r = p.pop('ref', ref)
+            frames.append(kf(r, index=f, duration=max(1, end - f), tweened=tw, **p))
+        result.append({'name': name, 'keyframes': frames})
+    return result
+
+
+def hide_boxes(movie):
+    for layer in movie.get('layers', []):
+        for k in layer.get('keyframes', []):
+            if k.get('ref') in BOXES:
+                k['alpha'] = 0
+
+
+def write_yaml(path, symbols, comment):
+    for movie in symbols.values():
+        hide_boxes(movie)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w') as f:
+        f.write(f'# {comment}\n')
+        for name, movie in symbols.items():
+            f.write(yaml.safe_dump({name: movie}, default_flow_style=None, sort_keys=False, width=140))
+            f.write('\n')
+
+
+def shadow(rx=46, ry=10):
+    return f'<ellipse rx="{rx}" ry="{ry}" fill="#5a2a1a" opacity=".28" stroke="none"/>'

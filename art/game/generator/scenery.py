@@ -1,0 +1,126 @@
+# The road's scenery: far strips, road back, road, foreground, the saloon, the end house and the sign.
+from runart import *
+
+DAY = dict(sky1='#3f8f9f', sky2='#f3cf8e', sky3='#f7a65c', mesa='#e0936a', mesa2='#c9775d', ground='#cf8450',
+           sand1='#ecbd74', sand2='#cf8f4b', cactus='#5d7f4a', cactus2='#83a35d', wood='#9a5f38', wood2='#824b2c', sun=True)
+MOON = dict(sky1='#0f1a33', sky2='#2a3a66', sky3='#4a4a7a', mesa='#3a3a66', mesa2='#2a2a52', ground='#34345a',
+            sand1='#5a5a86', sand2='#3c3c66', cactus='#2a4a4a', cactus2='#3a5a5a', wood='#4a3a4a', wood2='#3a2a3a', sun=False)
+
+
+def far(c, variant, sm):
+    # 1600 by 520 points, of which the top 170 never show on any stage: the picture starts below them.
+    w, h, top = 1600, 520, 170
+    gid = f'g{variant}{"s" if sm else ""}'
+    s = (f'<defs><linearGradient id="{gid}" x2="0" y2="1"><stop stop-color="{c["sky1"]}"/><stop offset=".55" stop-color="{c["sky2"]}"/>'
+         f'<stop offset="1" stop-color="{c["sky3"]}"/></linearGradient>'
+         f'<clipPath id="c{gid}"><rect y="{top}" width="{w}" height="{h - top}"/></clipPath></defs><g clip-path="url(#c{gid})">')
+    s += f'<rect y="{top}" width="{w}" height="{h - top}" fill="url(#{gid})"/>'
+    if c['sun']:
+        s += '<circle cx="1100" cy="250" r="70" fill="#fffbe0" opacity=".9"/><circle cx="1100" cy="250" r="115" fill="#ffe29a" opacity=".25"/>'
+    else:
+        s += '<circle cx="1100" cy="240" r="55" fill="#f6f1d0"/><circle cx="1080" cy="230" r="11" fill="#d8d2b0"/>'
+        for i in range(40):
+            x, y = (i * 397) % 1590 + 5, top + (i * 131) % 200
+            s += f'<circle cx="{x}" cy="{y}" r="{1 + i % 3}" fill="#fff" opacity=".7"/>'
+    clouds = '<path d="M0 0q10-20 34-14 14-22 44-8 26-4 34 14 26-2 34 8z" fill="#fff1d2" opacity=".7"/>'
+    for x, y in ((200, 230), (760, 205), (1250, 240)) if variant == 1 else ((500, 225), (1100, 200)):
+        s += f'<g transform="translate({x} {y}) scale({1.1 if variant == 1 else 1.3})">{clouds}</g>'
+    if variant == 1:
+        mesas = 'M0 420l60-22 18-70h90l12 60 80 22 160-8 30-50h50l10-40h40l16 84 130 24 200-12 30-60 16-44h110l18 66 80 36 140 10 180-20 60-40h80l20 60 100 30v54H0z'
+    else:
+        mesas = 'M0 430l120-40 30-90h120l20 70 100 30 200-20 40-80h70l30 100 160 30 180-40 50-100h130l30 90 110 40 180-10 90-30v140H0z'
+    s += f'<path d="{mesas}" fill="{c["mesa"]}"/>'
+    s += f'<path d="M0 440q200-24 400-6t400-8 400 4 400-6v96H0z" fill="{c["ground"]}"/>'
+    s += f'<path d="M0 470q200-12 400-2t400-6 400 4 400-4v60H0z" fill="{c["sand2"]}"/></g>'
+    return s, (0, 0, w, h)
+
+
+def road_back(c, sm):
+    s = ''
+    for x in (60, 300):
+        s += (f'<g transform="translate({x} 120) scale(.9)"><path d="M0 0v-84M0-32q-24 2-23-30M0-44q22 2 21-26" stroke="{c["cactus"]}" '
+              f'stroke-width="16" fill="none" stroke-linecap="round"/><path d="M-3-4v-80" stroke="{c["cactus2"]}" stroke-width="4"/></g>')
+    s += (f'<path d="M0 80l520 4M0 98l520 2" stroke="{c["wood"]}" stroke-width="7"/>'
+          f'<path d="M130 120l-2-56M250 120l2-54M400 120l3-58M500 120l-2-50" stroke="{c["wood2"]}" stroke-width="11" stroke-linecap="round"/>')
+    s += f'<path d="M0 118h520v4H0z" fill="{c["sand2"]}" opacity=".01"/>'
+    return s, (0, 20, 520, 122)
+
+
+def road(c, sm, n):
+    s = (f'<defs><linearGradient id="rs{n}{int(sm)}" x2="0" y2="1"><stop stop-color="{c["sand1"]}"/><stop offset="1" stop-color="{c["sand2"]}"/>'
+         f'</linearGradient></defs><path d="M0 6q130-8 260 0t260-2V440H0z" fill="url(#rs{n}{int(sm)})"/>')
+    s += f'<path d="M0 100q260-14 520 0M0 250q260 14 520 0" stroke="{c["sand2"]}" stroke-width="13" fill="none" opacity=".35" stroke-dasharray="190 26 70 18"/>'
+    for x, y in ((60, 60), (300, 200), (420, 330), (160, 380)):
+        s += (f'<g transform="translate({x} {y})"><ellipse rx="9" ry="4" fill="{c["sand2"]}"/><ellipse cx="15" cy="3" rx="4" ry="2" fill="{c["sand2"]}"/></g>')
+    s += f'<path d="M200 20l-10-15 9 8 1-17 4 16 9-10-6 18z" fill="#a77a3a" opacity="{0.5 if sm else 1}"/>'
+    return s, (0, 0, 520, 440)
+
+
+def front(c, i):
+    col = '#6b3a24' if c['sun'] else '#241a30'
+    bumps = [
+        'M0 100q60-40 130-30 60-30 120 0 80-20 140 10 70-10 130 20z',
+        'M0 100q90-10 180-20l20-60 24 50 20-70 18 66 30-40-6 60q100 10 234 14z',
+        'M0 100q120-30 260-20 130-20 260 20z',
+        'M0 100q40-50 110-40l30-50 24 40q60-10 110 10 100 0 246 40z',
+        'M0 100q200-20 330-40 40-40 90-30 50 10 100 70z',
+    ][i]
+    return f'<path d="{bumps}" fill="{col}"/>', (0, 0, 520, 100)
+
+
+def saloon():
+    s = ('<path d="M0-60h520v360H0z" fill="#9c5c31"/><path d="M-20-90h560v40H-20z" fill="#6b3a24"/>'
+         '<path d="M40-130h440v50H40z" fill="#c9a36a"/>'
+         '<text x="260" y="-94" font-size="40" text-anchor="middle" fill="#6b3a24" stroke="none">SALOON</text>'
+         '<path d="M0 80h520" stroke="#6b3a24" stroke-width="10"/><path d="M-10 70h540v14h-540z" fill="#7a4a2a"/>'
+         '<path d="M30 110h120v110H30zM370 110h120v110H370z" fill="#ffe29a"/><path d="M90 110v110M430 110v110M30 165h120M370 165h120" class="line"/>'
+         '<path d="M200 110h150v190H200z" fill="#3b2118"/><path d="M-30 300h580v18h-580z" fill="#6b3a24"/>'
+         '<path d="M20 -20h60v80H20zM440-20h60v80h-60z" fill="#ffe29a"/>')
+    return s, (-34, -134, 554, 322)
+
+
+def house():
+    s = ('<path d="M0-220l200-120 200 120v440H0z" fill="#b07a3a"/><path d="M-20-210l220-140 220 140" fill="none" stroke="#6b3a24" stroke-width="20"/>'
+         '<path d="M40-120h90v90H40zM270-120h90v90h-90z" fill="#ffe29a"/><path d="M85-120v90M315-120v90" class="line"/>'
+         '<path d="M150 40h110v180H150z" fill="#3b2118"/><path d="M120-260h160v40H120z" fill="#c9a36a"/>'
+         '<text x="200" y="-230" font-size="26" text-anchor="middle" fill="#6b3a24" stroke="none">THE END</text>'
+         '<path d="M-30 220h460v16h-460z" fill="#6b3a24"/>')
+    return s, (-34, -356, 434, 240)
+
+
+def build(sheet, syms):
+    for n in (1, 2):
+        body, box = far(DAY, n, False)
+        sheet.add(f'bg{n}_mc', body, box, cls='')
+    body, box = far(MOON, 1, True)
+    sheet.add('bg1_mc_sm', body, box, cls='')
+    for sm, c, suf in ((False, DAY, ''), (True, MOON, '_sm')):
+        b, bx = road_back(c, sm)
+        sheet.add(f'road_back_mc{suf}', b, bx, cls='')
+        b, bx = road(c, sm, 0)
+        sheet.add(f'road_mc{suf}', b, bx, cls='')
+    for i in range(5):
+        b, bx = front(DAY, i)
+        sheet.add(f'firstPlan{i + 1}_mc', b, bx, cls='')
+    b, bx = saloon()
+    sheet.add('saloon_building', b, bx)
+    b, bx = house()
+    sheet.add('house_building', b, bx)
+    sheet.add('swing_door', '<path d="M-70-150h66v120h-66zM4-150h66v120H4z" fill="#c9a36a"/><path d="M-60-140h46v30h-46zM14-140h46v30H14z" fill="#9c5c31" class="fine"/>',
+              (-74, -154, 74, -26))
+    sheet.add('swing_half', '<path d="M0-150h66v120H0z" fill="#c9a36a"/><path d="M10-140h46v30H10z" fill="#9c5c31" class="fine"/>', (-4, -154, 70, -26))
+    door = []
+    for f, sx in enumerate([1, 0.6, 0.2, -0.2, -0.5, -0.3, 0.1, 0.5, 0.8, 1]):
+        door.append(f)
+    syms['saloon_door_mc'] = {'layers': [
+        {'name': 'l', 'keyframes': [kf('swing_half', index=f, loc=[-70, 0], scale=[max(0.05, abs(s)), 1]) for f, s in
+                                    enumerate([1, 0.6, 0.2, 0.1, 0.2, 0.4, 0.6, 0.8, 0.9, 1])]},
+        {'name': 'r', 'keyframes': [kf('swing_half', index=f, loc=[70, 0], scale=[-max(0.05, abs(s)), 1]) for f, s in
+                                    enumerate([1, 0.6, 0.2, 0.1, 0.2, 0.4, 0.6, 0.8, 0.9, 1])]}]}
+    syms['saloon_front_mc'] = {'layers': [{'name': 'building', 'keyframes': [kf('saloon_building')]},
+                                          {'name': 'door', 'keyframes': [kf('saloon_door_mc', loc=[275, 300])]}]}
+    syms['house_front'] = {'layers': [{'name': 'building', 'keyframes': [kf('house_building')]},
+                                      {'name': 'door', 'keyframes': [kf('saloon_door_mc', loc=[205, 220], scale=0.8)]}]}
+    sheet.add('sign_post', '<path d="M-6 0v-120h12V0z" fill="#7a4a2a"/><path d="M-78-152l152 16-2 44-152-16z" fill="#c9a36a"/>'
+              '<path d="M-70-142l140 15" class="line" opacity=".4"/>', (-80, -170, 80, 4))
+    syms['sign_mc'] = {'layers': [{'name': 'post', 'keyframes': [kf('sign_post')]}]}

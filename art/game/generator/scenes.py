@@ -1,0 +1,140 @@
+# The four cut-scenes of a run's end, the chasing crowd and the results panel.
+from runart import *
+from heroes import HEROES, torso, head, hat, leg, arm
+from enemies import BIPEDS, GREEN, zhead, zbody, zarm, zleg
+
+
+def build(sheet, syms):
+    c = HEROES['player_mc']
+    sheet.add('scene_veil', '<rect x="-800" y="-40" width="1600" height="760" fill="#1e0f0a" opacity=".55"/>', (-800, -40, 800, 720), cls='')
+    sheet.add('scene_frame', '<path d="M-420 60h840l-10 380h-820z" fill="#f3cf8e"/><path d="M-420 360h840v80h-840z" fill="#ecbd74" stroke="none"/>',
+              (-424, 56, 424, 444))
+    sheet.add('scene_hero', f'<g transform="translate(0 -52)"><g transform="translate(-8 0) rotate(8)">{leg(c)}</g>'
+              f'<g transform="translate(8 0) rotate(-6)">{leg(c)}</g>{torso(c)}<g transform="translate(4 -50)">{head(c)}'
+              f'<g transform="translate(1 -51) rotate(-8)">{hat(c)}</g></g><g transform="translate(6 -36) rotate(-20)">{arm(c, 0)}</g></g>',
+              (-70, -200, 170, 10))
+    z = dict(BIPEDS[1])
+    z['skin'] = GREEN[0]
+    sheet.add('scene_zombie', f'<g transform="translate(0 -52)"><g transform="translate(-6 0) rotate(14)">{zleg(z)}</g>'
+              f'<g transform="translate(8 0) rotate(-20)">{zleg(z)}</g>{zbody(z)}<g transform="translate(-20 -58) rotate(-9)">{zhead(z)}</g>'
+              f'<g transform="translate(2 -40) rotate(-8)">{zarm(z)}</g></g>', (-90, -140, 50, 10))
+    sheet.add('word_click', '<text font-size="44" fill="#fff6cf" stroke="#2b1510" stroke-width="7" transform="rotate(-8)">CLICK!</text>', (-4, -44, 170, 20), cls='')
+    sheet.add('word_chomp', '<text font-size="60" fill="#e0392f" stroke="#2b1510" stroke-width="8" transform="rotate(-6)">CHOMP!</text>', (-4, -64, 260, 20), cls='')
+    sheet.add('word_yeehaw', '<text font-size="56" fill="#ffc93c" stroke="#2b1510" stroke-width="8" transform="rotate(-6)">YEE-HAW!</text>', (-4, -64, 300, 20), cls='')
+    sheet.add('firework', '<path d="M0-40l6 28 28-10-22 20 26 14-30-4 2 30-14-26-16 24 4-30-30 0 26-14-22-20 28 12z" fill="#ffc93c"/>', (-36, -44, 36, 36))
+    # The revive panel: parchment, two buttons, a close button and the clock.
+    sheet.add('revive_board', '<path d="M-300 140h600l-12 300h-580z" fill="#f6e7c1"/><path d="M-300 140h600v30h-600z" fill="#c9a36a"/>', (-304, 136, 304, 444))
+    for n, (col, dcol, word) in {'gem': ('#b25be0', '#8a3fb8', ''), 'ads': ('#5d7f4a', '#3f5a32', 'FREE')}.items():
+        sheet.add(f'{n}_up', f'<rect x="-110" y="-40" width="220" height="80" rx="16" fill="{col}"/>'
+                  + (f'<text x="30" y="14" font-size="36" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="5">{word}</text>'
+                     '<path d="M-80-16l30 16-30 16z" fill="#fff6cf" class="fine"/>' if word else
+                     '<g transform="translate(-70 4) scale(.9)"><path d="M-5-17h10v8q11 4 11 13 0 13-16 13T-16 4q0-9 11-13z" fill="#e8c8ff"/></g>'),
+                  (-114, -44, 114, 44))
+        sheet.add(f'{n}_down', f'<rect x="-110" y="-36" width="220" height="76" rx="16" fill="{dcol}"/>', (-114, -40, 114, 44))
+        sheet.box(f'{n}_plate', -110, -40, 110, 40)
+        syms[f'{n}_bt_mc'] = {'rig': 'button', 'with': {'up': f'{n}_up', 'down': f'{n}_down', 'plate': f'{n}_plate'}}
+    sheet.add('clock_face', '<circle r="44" fill="#f6e7c1"/><circle r="6" fill="#2b1510"/>', (-48, -48, 48, 48))
+    sheet.add('clock_hand', '<path d="M-3 0v-36h6V0z" fill="#c8402e"/>', (-5, -38, 5, 2), cls='fine')
+    hours = ['one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten', 'eleven', 'twelve']
+    syms['clock_mc'] = {'layers': [{'name': 'face', 'keyframes': [kf('clock_face', duration=13)]},
+                                   {'name': 'hand', 'keyframes': [kf('clock_hand', index=i, rotate=i * 30, tweened=False) for i in range(13)]},
+                                   labels_layer([(i + 1, h) for i, h in enumerate(hours)], 13)]}
+
+    def cutscene(name, words, villain, revive):
+        total = 40 if revive else 30
+        rv = 20
+        lay = [{'name': 'veil', 'keyframes': [kf('scene_veil', index=0, duration=4, alpha=0), kf('scene_veil', index=4, duration=total - 4)]},
+               {'name': 'frame', 'keyframes': [kf('scene_frame', index=0, duration=6, loc=[0, -600]), kf('scene_frame', index=6, duration=total - 6, loc=[0, 0])]},
+               {'name': 'hero', 'keyframes': [kf(index=0, duration=6),
+                                              kf('scene_hero', index=6, duration=8, loc=[-200, 380], scale=[1.2, 1.2]),
+                                              kf('scene_hero', index=14, duration=total - 14, loc=[-180 if villain != 'fall' else -200, 380],
+                                                 scale=[1.2, 1.2], rotate=0 if villain != 'fall' else -80)]},
+               {'name': 'zombie', 'keyframes': [kf(index=0, duration=6), kf('scene_zombie', index=6, duration=10, loc=[420, 380], scale=[-1.3, 1.3]),
+                                                kf('scene_zombie', index=16, duration=total - 16, loc=[90, 380], scale=[-1.3, 1.3])]},
+               {'name': 'zombie2', 'keyframes': [kf(index=0, duration=10), kf('scene_zombie', index=10, duration=10, loc=[480, 390], scale=[-1.1, 1.1]),
+                                                 kf('scene_zombie', index=20, duration=total - 20, loc=[200, 390], scale=[-1.1, 1.1])]},
+               {'name': 'word', 'keyframes': [kf(index=0, duration=12), kf(words, index=12, duration=4, loc=[-300, 160], scale=2.2, alpha=0),
+                                              kf(words, index=16, duration=total - 16, loc=[-300, 160], scale=1)]}]
+        if revive:
+            lay += [{'name': 'board', 'keyframes': [kf(index=0, duration=rv), kf('revive_board', index=rv, duration=4),
+                                                   kf('revive_board', index=rv + 4, duration=1, loc=[0, 700], tweened=False), kf(index=rv + 5, duration=total - rv - 5)]},
+                    {'name': 'gem_bt', 'keyframes': [kf(index=0, duration=rv), kf('gem_bt_mc', index=rv, duration=5, loc=[-120, 330]), kf(index=rv + 5, duration=total - rv - 5)]},
+                    {'name': 'ads_bt', 'keyframes': [kf(index=0, duration=rv), kf('ads_bt_mc', index=rv, duration=5, loc=[130, 330]), kf(index=rv + 5, duration=total - rv - 5)]},
+                    {'name': 'close_bt', 'keyframes': [kf(index=0, duration=rv), kf('close_bt', index=rv, duration=5, loc=[280, 160]), kf(index=rv + 5, duration=total - rv - 5)]},
+                    {'name': 'clock', 'keyframes': [kf(index=0, duration=rv), kf('clock_mc', index=rv, duration=5, loc=[230, 250]), kf(index=rv + 5, duration=total - rv - 5)]},
+                    labels_layer([(0, 'start'), (rv, 'revive'), (total - 1, 'end')], total)]
+        else:
+            lay.append(labels_layer([(0, 'start'), (total - 1, 'end')], total))
+        syms[name] = {'layers': lay}
+    cutscene('rolik_mc', 'word_click', 'crowd', True)
+    cutscene('final_mc', 'word_chomp', 'fall', True)
+    cutscene('final_2_mc', 'word_chomp', 'fall', False)
+    # The end house: the hero dances in front of his new home under fireworks.
+    lay = [{'name': 'veil', 'keyframes': [kf('scene_veil', index=0, duration=4, alpha=0), kf('scene_veil', index=4, duration=56)]},
+           {'name': 'frame', 'keyframes': [kf('scene_frame', index=0, duration=8, loc=[0, -600]), kf('scene_frame', index=8, duration=52)]},
+           {'name': 'house', 'keyframes': [kf(index=0, duration=8), kf('house_building', index=8, duration=52, loc=[120, 380], scale=0.5)]},
+           {'name': 'hero', 'keyframes': [kf(index=0, duration=8)] + [kf('scene_hero', index=8 + 6 * i, duration=6, loc=[-150, 380 - (20 if i % 2 else 0)],
+                                                                          scale=[1.2, 1.2], rotate=-6 if i % 2 else 6) for i in range(8) if 8 + 6 * i < 60]},
+           {'name': 'word', 'keyframes': [kf(index=0, duration=14), kf('word_yeehaw', index=14, duration=46, loc=[-300, 160])]}]
+    for i in range(3):
+        lay.append({'name': f'fw{i}', 'keyframes': [kf(index=0, duration=10 + 8 * i), kf('firework', index=10 + 8 * i, duration=10, loc=[-200 + 200 * i, 130], scale=0.2),
+                                                    kf('firework', index=20 + 8 * i, duration=40 - 8 * i, loc=[-200 + 200 * i, 120], scale=1.6, alpha=0)]})
+    lay.append(labels_layer([(0, 'start'), (59, 'end')], 60))
+    syms['saloon_end_mc'] = {'layers': lay}
+    # The crowd that chases the hero back to the saloon: five zombies in a running heap.
+    sheet.box('crowd_hit', -120, -240, 120, 0)
+    ck = []
+    for f in range(12):
+        a = math.sin(f / 12 * 2 * math.pi)
+        ck.append(f)
+    layers = []
+    for i, (dx, dy, s) in enumerate([(-80, -40, 0.9), (60, -60, 0.85), (0, -10, 1.0), (-40, 20, 1.05), (70, 10, 0.95)]):
+        layers.append({'name': f'z{i}', 'keyframes': [kf('scene_zombie', index=f, loc=[dx + 4 * math.sin(f / 12 * 6.28 + i), dy - 4 * abs(math.cos(f / 12 * 6.28 + i))],
+                                                         scale=[-s, s], rotate=6 * math.sin(f / 12 * 6.28 + i)) for f in range(12)]})
+    layers.append({'name': 'hit', 'keyframes': [kf('crowd_hit', duration=12)]})
+    syms['enemy_bullet_end_mc'] = {'layers': layers}
+    # The results panel.
+    sheet.add('stat_board', '<path d="M-330 40h660l-14 500h-632z" fill="#9c5c31"/><path d="M-300 70h600v440h-600z" fill="#f6e7c1"/>'
+              '<path d="M-200 10h400v70h-400z" fill="#c8402e"/>'
+              '<text y="58" font-size="40" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="6">RESULTS</text>', (-334, 6, 334, 544))
+    sheet.add('decor_star', '<path d="M0-20l6 14 14 2-10 10 2 14-12-6-12 6 2-14-10-10 14-2z" fill="#ffc93c"/>', (-22, -22, 22, 22))
+    syms['decor_mc'] = {'layers': [{'name': f's{i}', 'keyframes': [kf('decor_star', index=f, loc=[-320 + 640 * i, 60], rotate=f * 12, scale=1 + 0.2 * math.sin(f / 4))
+                                                                    for f in range(30)]} for i in range(2)]
+                        + [labels_layer([(0, 'start'), (10, 'begin'), (29, 'end')], 30)]}
+    icons = {
+        'kills': '<path d="M-34-40q0-28 30-28t32 28q0 22-16 26l-43 0q-5-10-3-26z" fill="#8fb85a" transform="scale(.8)"/><path d="M-20-40l10 10m0-10l-10 10M4-40l10 10m0-10l-10 10" class="line"/>',
+        'accuracy': '<circle r="26" fill="#f6e7c1"/><circle r="16" fill="#e0392f"/><circle r="6" fill="#f6e7c1"/>',
+        'headshot': '<circle r="24" fill="#8fb85a"/><path d="M-30 0h60M0-30v60" stroke="#e0392f" stroke-width="5"/>',
+        'distance': '<path d="M-24 20v-44h40l-8 10 8 10h-34" fill="#ffc93c"/><path d="M-24 20v10" stroke="#2b1510" stroke-width="5"/>',
+        'coins': '<circle r="22" fill="#ffc93c"/><path d="M0-14l4 8 9 1-7 6 2 9-8-5-8 5 2-9-7-6 9-1z" fill="#e08f1c" stroke="none"/>',
+    }
+    sheet.add('steam_puff', '<circle r="10" fill="#fff" opacity=".7"/>', (-12, -12, 12, 12), cls='')
+    syms['steam_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('steam_puff', index=0, duration=8, loc=[0, 0], scale=0.4),
+                                                              kf('steam_puff', index=8, duration=1, loc=[0, -40], scale=1.5, alpha=0)]}]}
+    sheet.add('tab_plate', '<rect x="-56" y="-50" width="112" height="150" rx="14" fill="#e8d2a8"/>', (-60, -54, 60, 104))
+    syms['stat_tab_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('tab_plate')]}]}
+    for n, pic in icons.items():
+        sheet.add(f'stat_icon_{n}', pic, (-36, -60, 36, 36))
+        syms[f'stat_icon_{n}_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf(f'stat_icon_{n}')]},
+                                                {'name': 'steam', 'keyframes': [kf('steam_mc', loc=[0, -30])]}]}
+    for n, col, dcol in (('menu', '#9c5c31', '#6b3a24'), ('replay', '#5d7f4a', '#3f5a32'), ('continue', '#3f6fa0', '#2a4a70')):
+        word = {'menu': 'SALOON', 'replay': 'AGAIN', 'continue': 'GO ON'}[n]
+        sheet.add(f'stat_{n}_up', f'<rect x="-100" y="-36" width="200" height="72" rx="16" fill="{col}"/>'
+                  f'<text y="12" font-size="32" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="5">{word}</text>', (-104, -40, 104, 40))
+        sheet.add(f'stat_{n}_down', f'<rect x="-100" y="-32" width="200" height="68" rx="16" fill="{dcol}"/>'
+                  f'<text y="14" font-size="32" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="5">{word}</text>', (-104, -36, 104, 40))
+        sheet.box(f'stat_{n}_plate', -100, -36, 100, 36)
+        syms[f'stat_{n}_bt'] = {'rig': 'button', 'with': {'up': f'stat_{n}_up', 'down': f'stat_{n}_down', 'plate': f'stat_{n}_plate'}}
+    sheet.add('stat_bt_bg', '<rect x="-112" y="-46" width="224" height="92" rx="20" fill="#6b3a24"/>', (-116, -50, 116, 50))
+    lay = [{'name': 'board', 'keyframes': [kf('stat_board')]}, {'name': 'decor', 'keyframes': [kf('decor_mc')]}]
+    xs = [-220, -110, 0, 110, 220]
+    for x, n in zip(xs, icons):
+        lay.append({'name': f'icon_{n}_tab', 'keyframes': [kf('stat_tab_mc', loc=[x, 220])]})
+    for x, n in zip(xs, icons):
+        lay.append({'name': f'icon_{n}', 'keyframes': [kf(f'stat_icon_{n}_mc', loc=[x, 220])]})
+    lay += [{'name': 'bg_menu_bt', 'keyframes': [kf('stat_bt_bg', loc=[-130, 430])]},
+            {'name': 'bg_replay_bt', 'keyframes': [kf('stat_bt_bg', loc=[130, 430])]},
+            {'name': 'menu_bt', 'keyframes': [kf('stat_menu_bt', loc=[-130, 430])]},
+            {'name': 'replay_bt', 'keyframes': [kf('stat_replay_bt', loc=[130, 430])]},
+            {'name': 'continue_bt', 'keyframes': [kf('stat_continue_bt', loc=[130, 430])]}]
+    syms['end_mc_minigame'] = {'layers': lay}
