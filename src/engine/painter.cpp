@@ -20,7 +20,10 @@ void Painter::begin(float stageWidth, float stageHeight, std::uint32_t clearColo
 float Painter::slotFor(std::uint32_t texture) {
     auto it = std::find(bound_.begin(), bound_.end(), texture);
     if (it != bound_.end()) return float(it - bound_.begin());
-    if (int(bound_.size()) == platform::Gpu::kMaxBoundTextures) flush();
+    // The fewer textures a batch binds, the cheaper each of its pixels; while the frame has draw calls
+    // to spare, batches bind at most four, and only then up to the bound maximum.
+    int most = drawCalls_ + 1 < kNarrowBatchCalls ? kNarrowBatch : platform::Gpu::kMaxBoundTextures;
+    if (int(bound_.size()) >= most) flush();
     bound_.push_back(texture);
     return float(bound_.size() - 1);
 }

@@ -13,6 +13,10 @@ namespace bw {
 
 class Painter {
 public:
+    // Draw calls a frame may spend on batches of at most kNarrowBatch textures.
+    static constexpr int kNarrowBatchCalls = 12;
+    static constexpr int kNarrowBatch = 4;
+
     Painter(platform::Gpu& gpu, const TextContext& text) : gpu_(gpu), text_(text) {}
 
     platform::Gpu& gpu() { return gpu_; }

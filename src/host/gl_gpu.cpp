@@ -30,30 +30,36 @@ void main() {
 }
 )";
 
-// GLSL ES 1.0 cannot index samplers with a varying, so the slot is chosen by branches.
-const char* kFragmentShader = R"(
+// GLSL ES 1.0 cannot index samplers with a varying, so the slot is chosen by branches. Every branch
+// costs a software rasteriser a texture read per pixel, so each batch uses the shader with as few
+// slots as it binds.
+std::string fragmentShader(int slots) {
+    std::string src = fmt::format(R"(
 precision mediump float;
-uniform sampler2D uTex[8];
+uniform sampler2D uTex[{}];
 varying vec2 vUv;
 varying vec4 vColour;
 varying float vBrightness;
 varying float vTexture;
-void main() {
+void main() {{
     vec4 c;
     float t = floor(vTexture + 0.5);
-    if (t < 0.5) c = texture2D(uTex[0], vUv);
-    else if (t < 1.5) c = texture2D(uTex[1], vUv);
-    else if (t < 2.5) c = texture2D(uTex[2], vUv);
-    else if (t < 3.5) c = texture2D(uTex[3], vUv);
-    else if (t < 4.5) c = texture2D(uTex[4], vUv);
-    else if (t < 5.5) c = texture2D(uTex[5], vUv);
-    else if (t < 6.5) c = texture2D(uTex[6], vUv);
-    else c = texture2D(uTex[7], vUv);
-    c *= vColour;
-    c.rgb = clamp(c.rgb + vBrightness * c.a, 0.0, 1.0) ;
+)",
+                                  slots);
+    if (slots == 1) {
+        src += "    c = texture2D(uTex[0], vUv);\n";
+    } else {
+        for (int i = 0; i < slots - 1; ++i)
+            src += fmt::format("    {}if (t < {}.5) c = texture2D(uTex[{}], vUv);\n", i ? "else " : "", i, i);
+        src += fmt::format("    else c = texture2D(uTex[{}], vUv);\n", slots - 1);
+    }
+    src += R"(    c *= vColour;
+    c.rgb = clamp(c.rgb + vBrightness * c.a, 0.0, 1.0);
     gl_FragColor = c;
 }
 )";
+    return src;
+}
 
 GLuint compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
@@ -75,25 +81,31 @@ enum Attribute : GLuint { kPosition, kUv, kColour, kBrightness, kTexture };
 
 GlGpu::GlGpu() {
     GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, kPosition, "aPosition");
-    glBindAttribLocation(program_, kUv, "aUv");
-    glBindAttribLocation(program_, kColour, "aColour");
-    glBindAttribLocation(program_, kBrightness, "aBrightness");
-    glBindAttribLocation(program_, kTexture, "aTexture");
-    glLinkProgram(program_);
+    for (std::size_t k = 0; k < programs_.size(); ++k) {
+        const int slots = 1 << k;
+        std::string source = fragmentShader(slots);
+        GLuint fs = compile(GL_FRAGMENT_SHADER, source.c_str());
+        Program& p = programs_[k];
+        p.slots = slots;
+        p.id = glCreateProgram();
+        glAttachShader(p.id, vs);
+        glAttachShader(p.id, fs);
+        glBindAttribLocation(p.id, kPosition, "aPosition");
+        glBindAttribLocation(p.id, kUv, "aUv");
+        glBindAttribLocation(p.id, kColour, "aColour");
+        glBindAttribLocation(p.id, kBrightness, "aBrightness");
+        glBindAttribLocation(p.id, kTexture, "aTexture");
+        glLinkProgram(p.id);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+        if (!ok) throw std::runtime_error("shader program does not link");
+        glUseProgram(p.id);
+        p.projection = glGetUniformLocation(p.id, "uProjection");
+        for (int i = 0; i < slots; ++i)
+            glUniform1i(glGetUniformLocation(p.id, fmt::format("uTex[{}]", i).c_str()), i);
+    }
     glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) throw std::runtime_error("shader program does not link");
-    glUseProgram(program_);
-    uProjection_ = glGetUniformLocation(program_, "uProjection");
-    for (int i = 0; i < kMaxBoundTextures; ++i)
-        glUniform1i(glGetUniformLocation(program_, fmt::format("uTex[{}]", i).c_str()), i);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
     glDisable(GL_DEPTH_TEST);
@@ -105,7 +117,7 @@ GlGpu::GlGpu() {
 GlGpu::~GlGpu() {
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
-    glDeleteProgram(program_);
+    for (Program& p : programs_) glDeleteProgram(p.id);
 }
 
 void GlGpu::setViewport(int x, int y, int width, int height, int drawableWidth, int drawableHeight) {
@@ -156,14 +168,15 @@ void GlGpu::beginFrame(float stageWidth, float stageHeight, std::uint32_t clearC
     glViewport(vx_, dh_ - vy_ - vh_, vw_, vh_);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vx_, dh_ - vy_ - vh_, vw_, vh_);
-    glClearColor(((clearColour >> 16) & 255) / 255.f, ((clearColour >> 8) & 255) / 255.f, (clearColour & 255) / 255.f,
-                 1);
+    glClearColor(((clearColour >> 16) & 255) / 255.f, ((clearColour >> 8) & 255) / 255.f,
+                 (clearColour & 255) / 255.f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glUseProgram(program_);
-    glUniform4f(uProjection_, 2.f / stageWidth, -2.f / stageHeight, -1.f, 1.f);
+    projection_[0] = 2.f / stageWidth;
+    projection_[1] = -2.f / stageHeight;
 }
 
-void GlGpu::drawQuads(const std::vector<platform::Vertex>& vertices, const std::vector<std::uint32_t>& textures) {
+void GlGpu::drawQuads(const std::vector<platform::Vertex>& vertices,
+                      const std::vector<std::uint32_t>& textures) {
     std::size_t quads = vertices.size() / 4;
     if (quads == 0) return;
     if (quads > indexCapacity_) {
@@ -177,8 +190,17 @@ void GlGpu::drawQuads(const std::vector<platform::Vertex>& vertices, const std::
                 idx.push_back(static_cast<GLushort>(b + k));
         }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(GLushort)), idx.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(GLushort)), idx.data(),
+                     GL_STATIC_DRAW);
     }
+    const Program* program = &programs_.back();
+    for (const Program& p : programs_)
+        if (p.slots >= int(textures.size())) {
+            program = &p;
+            break;
+        }
+    glUseProgram(program->id);
+    glUniform4f(program->projection, projection_[0], projection_[1], -1.f, 1.f);
     for (std::size_t i = 0; i < textures.size(); ++i) {
         glActiveTexture(GLenum(GL_TEXTURE0 + i));
         glBindTexture(GL_TEXTURE_2D, textures[i]);
@@ -193,7 +215,8 @@ void GlGpu::drawQuads(const std::vector<platform::Vertex>& vertices, const std::
     glEnableVertexAttribArray(kTexture);
     for (std::size_t first = 0; first < quads; first += indexCapacity_) {
         std::size_t n = std::min(indexCapacity_, quads - first);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * 4 * sizeof(platform::Vertex)), &vertices[first * 4], GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * 4 * sizeof(platform::Vertex)), &vertices[first * 4],
+                     GL_STREAM_DRAW);
         glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
         glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8));
         glVertexAttribPointer(kColour, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));

@@ -4,6 +4,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
+
 #include "platform/gpu.h"
 
 namespace bw::host {
@@ -20,16 +22,23 @@ public:
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
     void destroyTexture(std::uint32_t texture) override;
     void beginFrame(float stageWidth, float stageHeight, std::uint32_t clearColour) override;
-    void drawQuads(const std::vector<platform::Vertex>& vertices, const std::vector<std::uint32_t>& textures) override;
+    void drawQuads(const std::vector<platform::Vertex>& vertices,
+                   const std::vector<std::uint32_t>& textures) override;
     void endFrame() override {}
     std::vector<std::uint8_t> readPixels(int& width, int& height) override;
     std::size_t textureBytes() const { return textureBytes_; }
 
 private:
-    GLuint program_ = 0;
+    // One program each for 1, 2, 4 and 8 bound textures.
+    struct Program {
+        GLuint id = 0;
+        GLint projection = -1;
+        int slots = 1;
+    };
+    std::array<Program, 4> programs_;
+    float projection_[2] = {1, -1};
     GLuint vbo_ = 0;
     GLuint ibo_ = 0;
-    GLint uProjection_ = -1;
     std::size_t indexCapacity_ = 0;
     int vx_ = 0, vy_ = 0, vw_ = 1, vh_ = 1, dw_ = 1, dh_ = 1;
     std::size_t textureBytes_ = 0;
