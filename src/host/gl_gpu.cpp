@@ -168,9 +168,12 @@ void GlGpu::beginFrame(float stageWidth, float stageHeight, std::uint32_t clearC
     glViewport(vx_, dh_ - vy_ - vh_, vw_, vh_);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vx_, dh_ - vy_ - vh_, vw_, vh_);
-    glClearColor(((clearColour >> 16) & 255) / 255.f, ((clearColour >> 8) & 255) / 255.f,
-                 (clearColour & 255) / 255.f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The bars are black already; the stage needs a pass of its own only for another colour.
+    if (clearColour != 0) {
+        glClearColor(((clearColour >> 16) & 255) / 255.f, ((clearColour >> 8) & 255) / 255.f,
+                     (clearColour & 255) / 255.f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     projection_[0] = 2.f / stageWidth;
     projection_[1] = -2.f / stageHeight;
 }
