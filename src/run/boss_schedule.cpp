@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/actor_clock.h"
+#include "actors/bosses/roster.h"
 #include "chimebox/sound_manager.h"
 #include "run/bg.h"
 #include "run/ui/text_styles.h"
@@ -56,12 +57,12 @@ void BossSchedule::MakeBoss(const std::string& status) {
             return;
         }
         w.bossObj = row;
-        if (!row || !BossActor::maker()) {
-            // No boss actor yet: the mark passes as if the segment's boss had stepped aside.
+        if (row) w.boss = makeBoss(*row);
+        if (!w.boss) {
+            // A boss not on the road yet: the mark passes as if it had stepped aside.
             w.later(0, [this] { passMark(); });
             return;
         }
-        w.boss = BossActor::maker()(*row);
         w.boss->touchable = false;
         w.enemySp->addChild(w.boss);
         return;
@@ -276,8 +277,9 @@ void BossSchedule::doEndGame() {
     w.ui->selector.weaponSelector->visible = false;
     w.ui->hideLifeBar(true);
     Game::stat.distance = w.dist();
-    Game::inst->SwitchWindow("", "statwithblacknoreplay");
+    // Raised before the results save, so that closing the game on the results keeps the won stage.
     if (auto& task = Game::_data->heroObject.currentTask) task->num += 1;
+    Game::inst->SwitchWindow("", "statwithblacknoreplay");
 }
 
 void BossSchedule::PlayMov(const std::shared_ptr<Movie>& banner) {

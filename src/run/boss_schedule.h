@@ -8,6 +8,7 @@
 #include <string>
 
 #include "movie/movie.h"
+#include "run/boss_hooks.h"
 
 namespace bw {
 
@@ -15,7 +16,7 @@ class World;
 
 class BossSchedule {
 public:
-    explicit BossSchedule(World& w) : w(w) {}
+    explicit BossSchedule(World& w) : w(w), hooks_(w) {}
 
     void MakeSignal();
     // "before": stages the next boss; "start": begins the intro (called by the boss).
@@ -28,7 +29,7 @@ public:
     // The banner drops 2 s later and goes.
     void PlayMov(const std::shared_ptr<Movie>& banner);
     void RemoveMov();
-    // Without a boss actor the mark passes: the segment ends as a kill would end it, without credit.
+    // Without a finished boss the mark passes: the segment ends as a kill would end it, without credit.
     void passMark();
 
 private:
@@ -38,6 +39,7 @@ private:
     void nextSegment();
 
     World& w;
+    BossHooks hooks_;
     std::shared_ptr<Movie> intro_;
 };
 

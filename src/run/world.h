@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "actors/bosses/boss_actor.h"
 #include "actors/enemy.h"
 #include "actors/hero.h"
 #include "actors/projectiles.h"
@@ -17,7 +18,6 @@
 #include "actors/run_view.h"
 #include "data/boss_table.h"
 #include "engine/container.h"
-#include "run/boss_actor.h"
 #include "run/boss_schedule.h"
 #include "run/enemy_moves.h"
 #include "run/hit_tests.h"

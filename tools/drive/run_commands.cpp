@@ -60,6 +60,29 @@ bool skipDistance(int units) {
     return true;
 }
 
+namespace {
+// In a boss fight: what flies at the hero comes first, then the boss's extra targets, then the boss.
+std::optional<Point> bossTarget(const World& w, const Hero& hero) {
+    std::optional<Point> aim;
+    float best = 1e9f;
+    for (auto& p : w.e_bulletArr) {
+        auto pic = p->picture();
+        if (!pic) continue;
+        Point c = centre(*pic);
+        float d = c.x - hero.x;
+        if (d > 60 && d < best && onScreen(c)) {
+            best = d;
+            aim = c;
+        }
+    }
+    if (aim) return aim;
+    for (auto& extra : w.boss->additionalHitsArr)
+        if (auto hit = extra->getChildByName("hit")) return centre(*hit);
+    if (auto hit = w.boss->figure().getChildByName("hit")) return centre(*hit);
+    return std::nullopt;
+}
+}  // namespace
+
 void AutoPlayer::tap(float x, float y, int finger) {
     Stage& s = main_.stage();
     s.touch(finger, TouchPhase::Began, {x, y});
@@ -90,6 +113,12 @@ void AutoPlayer::frame(Random& random) {
     }
     Tutorial& tut = Game::_data->tutorial;
     Hero& hero = *w->hero;
+    if (w->pause && w->bossHandShowed) {
+        // The swipe hint of the first boss waits for a swipe on the hero.
+        if (tick_ - lastSwipe_ > 25)
+            swipe(hero.x, hero.y - 80, hero.y > (w->roadY + w->roadEndY) / 2.f ? -80.f : 80.f);
+        return;
+    }
     if (w->pause) {
         release();
         for (const char* hand : {"tutHand", "tutHand2"})
@@ -197,6 +226,7 @@ void AutoPlayer::frame(Random& random) {
             aim = centre(*hit);
         }
     }
+    if (!aim && w->bossFightOn()) aim = bossTarget(*w, hero);
     if (!aim)
         for (auto& b : w->barrelArr)
             if (b->x < Game::GAME_WIDTH - 10) aim = centre(*b);

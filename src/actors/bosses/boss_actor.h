@@ -1,9 +1,9 @@
-// The seam for the bosses: what the run needs of a boss actor. The bosses register a maker with
-// BossActor::maker(); while none is registered, a boss mark passes without a fight.
+// What the run needs of a boss actor. makeBoss (roster.h) makes one for a finished boss; for any
+// other the boss mark passes without a fight.
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/boss_table.h"
@@ -15,12 +15,6 @@ namespace bw {
 
 class BossActor : public Container {
 public:
-    using Maker = std::function<std::shared_ptr<BossActor>(BossRow& row)>;
-    static Maker& maker() {
-        static Maker m;
-        return m;
-    }
-
     BossRow* row = nullptr;
     int hp = 0, hpMax = 0;
     bool todeath = false;

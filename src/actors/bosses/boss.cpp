@@ -1,0 +1,188 @@
+#include "actors/bosses/boss.h"
+
+#include <cmath>
+
+#include "actors/actor_clock.h"
+#include "actors/bosses/boss_view.h"
+#include "actors/damage_roll.h"
+#include "actors/run_view.h"
+#include "data/data.h"
+#include "shell/game.h"
+
+namespace bw {
+
+namespace {
+// Bottles of the Twister shot down hurt it by this much.
+constexpr int kBottleDamage = 10;
+// Damage numbers scatter this far around their point, in points.
+constexpr float kNumberScatter = 30;
+constexpr double kFlashSeconds = 0.025;
+
+Point scatter(Point p) {
+    float dx = kNumberScatter - float(rnd()) * 2 * kNumberScatter;
+    float dy = kNumberScatter - float(rnd()) * 2 * kNumberScatter;
+    return {p.x + dx, p.y + dy};
+}
+}  // namespace
+
+Boss::Boss(BossRow& r) : tag_("boss" + std::to_string(r.id)) {
+    row = &r;
+    hp = hpMax = r.hp;
+}
+
+BossView& Boss::view() { return *BossView::current(); }
+RunView& Boss::run() { return *RunView::current(); }
+
+void Boss::setup() {
+    init();
+    boss->name = "boss";
+    if (auto txt = boss->getChildByName("hit_txt")) showDamageXY = {txt->x, txt->y};
+}
+
+void Boss::makeMovie(float x, float y) {
+    boss = gameMovie(std::string(row->mov));
+    boss->name = "boss";
+    boss->x = x;
+    boss->y = y;
+    addChild(boss);
+}
+
+void Boss::IniInduk() {
+    makeMovie(float(Game::GAME_WIDTH + 300), float(Game::GAME_HEIGHT - 200));
+    loop("stay");
+}
+
+void Boss::loop(const std::string& label) { boss->loopBetweenFrames(label, label + "_stop"); }
+
+std::function<void()> Boss::guard(std::function<void(Boss&)> fn) {
+    std::weak_ptr<DisplayObject> self = weak_from_this();
+    return [self, fn = std::move(fn)] {
+        if (auto s = self.lock()) {
+            auto& b = static_cast<Boss&>(*s);
+            if (!b.death) fn(b);
+        }
+    };
+}
+
+void Boss::moveTo(Point to, double seconds, std::function<void()> done) {
+    runTweens().to(boss, seconds,
+                   {.to = {{TweenProp::X, to.x}, {TweenProp::Y, to.y}},
+                    .ease = Ease::Linear,
+                    .onComplete = guard([done = std::move(done)](Boss&) { done(); })});
+}
+
+void Boss::wait(double seconds, std::function<void()> fn) {
+    runTweens().delayedCall(seconds, guard([fn = std::move(fn)](Boss&) { fn(); }), weak_from_this(), tag_);
+}
+
+void Boss::attack(const std::string& label, std::vector<std::string> fireLabels, std::function<void()> fire,
+                  std::function<void()> end) {
+    boss->dropCallbacks();
+    auto onFire = guard([fire = std::move(fire)](Boss&) { fire(); });
+    auto onEnd = guard([end = std::move(end)](Boss&) { end(); });
+    boss->playAndCallFunction(
+        label, label + "_stop", std::move(fireLabels), [onFire](const MovieCallbackArg&) { onFire(); },
+        [onEnd](const MovieCallbackArg&) { onEnd(); });
+}
+
+void Boss::burstEnd(int nextBurst, const std::function<void()>& attackAgain,
+                    const std::function<void()>& step) {
+    attackCount += 1;
+    if (attackCount < attackCountMax) {
+        attackAgain();
+        return;
+    }
+    attackCount = 0;
+    attackCountMax = nextBurst;
+    step();
+}
+
+void Boss::MoveBoss() {
+    if (!boss) return;
+    boss->x -= run().roadSpeed() / 4;
+    if (!view().introOn() && !todeath && boss->x < float(Game::GAME_WIDTH - 100)) view().startIntro();
+}
+
+void Boss::PlayBoss() { play(); }
+
+void Boss::Hit(std::optional<Weapon> type, int tx, int ty, Movie* additionalHit) {
+    if (death) return;
+    int damage = 0;
+    if (!type) {
+        damage = kBottleDamage;
+        Game::playSound("glass");
+    } else {
+        damage = weaponDamage(Game::_data->heroObject, *type, rnd(), true);
+    }
+    if (additionalHit) {
+        Point at = scatter({additionalHit->x, additionalHit->y});
+        run().ShowDamageEnemyText(damage, false, int(at.x), int(at.y));
+        auto* extra = std::any_cast<ExtraTarget>(&additionalHit->tmpObj);
+        if (!extra) return;
+        extra->hp -= damage;
+        if (extra->hp > 0) {
+            DrawFilter(additionalHit);
+            return;
+        }
+        view().addBoom4ToEffects(int(additionalHit->x + 15), int(additionalHit->y + 15));
+        std::erase_if(additionalHitsArr, [additionalHit](auto& m) {
+            if (m.get() != additionalHit) return false;
+            m->removeFromParent();
+            m->dispose();
+            return true;
+        });
+        return;
+    }
+    Point at = scatter({boss->x + showDamageXY.x, boss->y + showDamageXY.y});
+    run().ShowDamageEnemyText(damage, false, int(at.x), int(at.y));
+    hp -= damage;
+    if (tx != 0 && ty != 0)
+        run().AddParticle(float(tx) - boss->x, float(ty) - boss->y, ParticleKind::Hit, *boss);
+    if (hp < 0) hp = 0;
+    view().RenewBossHp(hpMax, hp);
+    if (hp <= 0) {
+        death = true;
+        DeathBoss();
+    }
+}
+
+void Boss::DeathBoss() {
+    if (todeath) return;
+    for (auto& extra : additionalHitsArr) {
+        extra->removeFromParent();
+        extra->dispose();
+    }
+    additionalHitsArr.clear();
+    runTweens().killTweensOf(boss.get());
+    runTweens().killDelayedCallsTo(tag_, weak_from_this());
+    boss->dropCallbacks();
+    view().lowerSignals();
+    view().WhiteBoom();
+    if (hidesAtDeath()) {
+        boss->visible = false;
+    } else {
+        boss->stopLoopingBetweenFrames();
+        boss->goTo("death").playOnce();
+    }
+    todeath = true;
+    view().KillBossStatistic();
+    view().KillBoss();
+}
+
+void Boss::DrawFilter(DisplayObject* part) {
+    if (!part) return;
+    part->brightness = 1;
+    std::weak_ptr<DisplayObject> p = part->weak_from_this();
+    runTweens().delayedCall(
+        kFlashSeconds,
+        [p] {
+            if (auto o = p.lock()) o->brightness = 0;
+        },
+        p);
+}
+
+void Boss::disposeFilter() {
+    if (boss) boss->brightness = 0;
+}
+
+}  // namespace bw

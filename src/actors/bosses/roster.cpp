@@ -1,0 +1,17 @@
+#include "actors/bosses/roster.h"
+
+#include "actors/bosses/turkey_rider.h"
+
+namespace bw {
+
+std::shared_ptr<BossActor> makeBoss(BossRow& row) {
+    std::shared_ptr<Boss> boss;
+    switch (row.id) {
+        case TurkeyRider::kId: boss = std::make_shared<TurkeyRider>(row); break;
+        default: return nullptr;
+    }
+    boss->setup();
+    return boss;
+}
+
+}  // namespace bw

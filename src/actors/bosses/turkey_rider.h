@@ -1,0 +1,23 @@
+// The Turkey Rider opens the road: a zombie on a giant turkey that trots to a random spot and lobs
+// bursts of eggs from the bird's beak.
+#pragma once
+
+#include "actors/bosses/boss.h"
+
+namespace bw {
+
+class TurkeyRider : public Boss {
+public:
+    static constexpr int kId = 7;
+    explicit TurkeyRider(BossRow& row) : Boss(row) {}
+
+private:
+    void init() override;
+    void play() override;
+    void StartBoss();
+    void AttackBoss();
+    void AttackBullet();
+    void AttackEnd();
+};
+
+}  // namespace bw

@@ -1,0 +1,26 @@
+#include "run/boss_hooks.h"
+
+#include "run/ui/ui.h"
+#include "run/world.h"
+
+namespace bw {
+
+BossHooks::BossHooks(World& w) : w(w) { setCurrent(this); }
+
+BossHooks::~BossHooks() {
+    if (current() == this) setCurrent(nullptr);
+}
+
+void BossHooks::startIntro() { w.bosses.MakeBoss("start"); }
+bool BossHooks::introOn() const { return w.bossIntro; }
+void BossHooks::MakeEnemy(const std::string& id, int ty, int tx) { w.waves.MakeEnemy(id, ty, tx); }
+void BossHooks::FireBoss(const std::string& kind, int x, int y) { w.bosses.FireBoss(kind, x, y); }
+void BossHooks::MakeBoom(int x, int y) { w.props.MakeBoom(x, y); }
+void BossHooks::addBoom4ToEffects(int x, int y) { w.props.addBoom4ToEffects(x, y); }
+void BossHooks::WhiteBoom() { w.bosses.WhiteBoom(); }
+void BossHooks::KillBossStatistic() { w.bosses.KillBossStatistic(); }
+void BossHooks::KillBoss() { w.bosses.KillBoss(); }
+void BossHooks::RenewBossHp(int hpMax, int hp) { w.ui->RenewBossHp(hpMax, hp); }
+void BossHooks::lowerSignals() { w.signal_all -= 1; }
+
+}  // namespace bw
