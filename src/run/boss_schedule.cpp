@@ -84,9 +84,11 @@ void BossSchedule::IntroBoss() {
         return;
     }
     intro_ = gameMovie("enemy_intro");
+    // The boss's portrait is its movie's name with "intro_" before it (the movie itself holds that name).
     if (auto slot = std::dynamic_pointer_cast<Container>(intro_->getChildByName("enemy")); slot && w.bossObj)
-        if (Game::_movieCreator->library().hasSymbol(std::string(w.bossObj->mov))) {
-            auto pic = Game::_movieCreator->library().createImage(std::string(w.bossObj->mov));
+        if (std::string portrait = "intro_" + std::string(w.bossObj->mov);
+            Game::_movieCreator->library().hasSymbol(portrait)) {
+            auto pic = Game::_movieCreator->library().createImage(portrait);
             pic->x = -480;
             pic->y = -320;
             slot->addChild(pic);
