@@ -1,5 +1,6 @@
 #include "actors/bosses/roster.h"
 
+#include "actors/bosses/cyclist.h"
 #include "actors/bosses/turkey_rider.h"
 
 namespace bw {
@@ -8,6 +9,7 @@ std::shared_ptr<BossActor> makeBoss(BossRow& row) {
     std::shared_ptr<Boss> boss;
     switch (row.id) {
         case TurkeyRider::kId: boss = std::make_shared<TurkeyRider>(row); break;
+        case Cyclist::kId: boss = std::make_shared<Cyclist>(row); break;
         default: return nullptr;
     }
     boss->setup();
