@@ -174,7 +174,7 @@ bool FileStore::write(const nlohmann::json& record) {
 
 fs::path defaultSaveFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    // The base directory specification ignores a relative path.
+    // A relative XDG_DATA_HOME is to be ignored, as the desktop conventions say.
     if (data && fs::path(data).is_absolute()) return fs::path(data) / "brasswick";
     const char* home = std::getenv("HOME");
     if (home && *home) return fs::path(home) / ".local" / "share" / "brasswick";
