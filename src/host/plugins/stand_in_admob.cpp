@@ -12,74 +12,75 @@ constexpr int kInternalError = 0;
 using Token = std::shared_ptr<int>;
 }  // namespace
 
-class StandInInterstitial : public platform::AdInterstitial {
-public:
-    StandInInterstitial(StandInAdmob& net, platform::InterstitialEvents events)
-        : net_(net), events_(std::move(events)), later_(net.timers_) {}
-    void setAdUnitId(const std::string&) override {}
-    void load(const platform::AdRequest& request) override {
+// What both kinds of stand-in ad share: a load that fills, or not, a moment later, and a show that may
+// fail as the driver's knob for that kind says.
+class StandInAd {
+protected:
+    StandInAd(StandInAdmob& net, AdFill StandInBehaviour::*fill, std::function<void()> loaded,
+              std::function<void(int)> error)
+        : net_(net), fill_(fill), loaded_(std::move(loaded)), error_(std::move(error)), later_(net.timers_) {}
+
+    void loadAd(const platform::AdRequest& request) {
         net_.lastRequestNonPersonalized = request.nonPersonalized;
         ++net_.requests;
-        AdFill fill = net_.behaviour_.admobInterstitial;
+        AdFill fill = net_.behaviour_.*fill_;
         if (fill == AdFill::Stall) return;
         std::weak_ptr<int> alive = token_;
         later_.after(kLoadMs, [this, alive, fill] {
             if (alive.expired()) return;
-            if (fill == AdFill::None) return events_.error(kNoFill);
-            loaded_ = true;
-            events_.loaded();
+            if (fill == AdFill::None) return error_(kNoFill);
+            isLoaded_ = true;
+            loaded_();
         });
     }
-    bool isLoaded() const override { return loaded_; }
-    void show() override {
-        if (!loaded_) return;
-        loaded_ = false;
+
+    // Takes the loaded ad for showing: false when none is loaded, or when the show fails (the failure is
+    // reported a moment later).
+    bool takeForShow() {
+        if (!isLoaded_) return false;
+        isLoaded_ = false;
+        if (net_.behaviour_.*fill_ != AdFill::Fail) return true;
         std::weak_ptr<int> alive = token_;
-        if (net_.behaviour_.admobInterstitial == AdFill::Fail) {
-            later_.after(kLoadMs, [this, alive] {
-                if (!alive.expired()) events_.error(kInternalError);
-            });
-            return;
-        }
-        net_.cards_.showInterstitial({events_.opened, {}, events_.closed}, token_);
+        later_.after(kLoadMs, [this, alive] {
+            if (!alive.expired()) error_(kInternalError);
+        });
+        return false;
+    }
+
+    StandInAdmob& net_;
+    AdFill StandInBehaviour::*fill_;
+    std::function<void()> loaded_;
+    std::function<void(int)> error_;
+    Later later_;
+    Token token_ = std::make_shared<int>(0);
+    bool isLoaded_ = false;
+};
+
+class StandInInterstitial : public platform::AdInterstitial, StandInAd {
+public:
+    StandInInterstitial(StandInAdmob& net, platform::InterstitialEvents events)
+        : StandInAd(net, &StandInBehaviour::admobInterstitial, events.loaded, events.error),
+          events_(std::move(events)) {}
+    void setAdUnitId(const std::string&) override {}
+    void load(const platform::AdRequest& request) override { loadAd(request); }
+    bool isLoaded() const override { return isLoaded_; }
+    void show() override {
+        if (takeForShow()) net_.cards_.showInterstitial({events_.opened, {}, events_.closed}, token_);
     }
 
 private:
-    StandInAdmob& net_;
     platform::InterstitialEvents events_;
-    Later later_;
-    Token token_ = std::make_shared<int>(0);
-    bool loaded_ = false;
 };
 
-class StandInRewardedVideo : public platform::AdRewardedVideo {
+class StandInRewardedVideo : public platform::AdRewardedVideo, StandInAd {
 public:
     StandInRewardedVideo(StandInAdmob& net, platform::RewardedVideoEvents events)
-        : net_(net), events_(std::move(events)), later_(net.timers_) {}
-    void load(const std::string&, const platform::AdRequest& request) override {
-        net_.lastRequestNonPersonalized = request.nonPersonalized;
-        ++net_.requests;
-        AdFill fill = net_.behaviour_.admobRewarded;
-        if (fill == AdFill::Stall) return;
-        std::weak_ptr<int> alive = token_;
-        later_.after(kLoadMs, [this, alive, fill] {
-            if (alive.expired()) return;
-            if (fill == AdFill::None) return events_.error(kNoFill);
-            loaded_ = true;
-            events_.loaded();
-        });
-    }
-    bool isLoaded() const override { return loaded_; }
+        : StandInAd(net, &StandInBehaviour::admobRewarded, events.loaded, events.error),
+          events_(std::move(events)) {}
+    void load(const std::string&, const platform::AdRequest& request) override { loadAd(request); }
+    bool isLoaded() const override { return isLoaded_; }
     void show() override {
-        if (!loaded_) return;
-        loaded_ = false;
-        std::weak_ptr<int> alive = token_;
-        if (net_.behaviour_.admobRewarded == AdFill::Fail) {
-            later_.after(kLoadMs, [this, alive] {
-                if (!alive.expired()) events_.error(kInternalError);
-            });
-            return;
-        }
+        if (!takeForShow()) return;
         auto events = events_;
         net_.cards_.showVideo(net_.behaviour_.videoSeconds,
                               {[events] {
@@ -91,11 +92,7 @@ public:
     }
 
 private:
-    StandInAdmob& net_;
     platform::RewardedVideoEvents events_;
-    Later later_;
-    Token token_ = std::make_shared<int>(0);
-    bool loaded_ = false;
 };
 
 StandInAdmob::StandInAdmob(bool supported, bool android, StandInBehaviour& behaviour, StandInView& view,

@@ -47,6 +47,7 @@ public:
     int requests = 0;
 
 private:
+    friend class StandInAd;
     friend class StandInInterstitial;
     friend class StandInRewardedVideo;
     void answerForm(const std::string& status);
