@@ -225,23 +225,26 @@ void Movie::playLabelToFunc(std::string fromFrame, std::string toFrame, MovieCal
 void Movie::playAndCallFunction(std::string fromFrame, std::string toFrame,
                                 std::vector<std::string> fireLabelArr, MovieCallback fireFunc,
                                 MovieCallback endFunc, std::optional<MovieArgs> endFuncParam) {
-    stopLoopingBetweenFrames();
-    _endFnc = std::move(endFunc);
-    _endFncParam = std::move(endFuncParam);
-    _fireFnc = std::move(fireFunc);
-    _fireLabelArr = std::move(fireLabelArr);
-    callbackPlay(std::move(fromFrame), std::move(toFrame), _playFireBossStep);
+    firePlay(std::move(fromFrame), std::move(toFrame), std::move(fireLabelArr), std::move(fireFunc),
+             std::move(endFunc), std::move(endFuncParam), _playFireBossStep);
 }
 
 void Movie::playAndCallFunctionLabel(std::string fromFrame, std::string toFrame,
                                      std::vector<std::string> fireLabelArr, MovieCallback fireFunc,
                                      MovieCallback endFunc, std::optional<MovieArgs> endFuncParam) {
+    firePlay(std::move(fromFrame), std::move(toFrame), std::move(fireLabelArr), std::move(fireFunc),
+             std::move(endFunc), std::move(endFuncParam), _playLabel);
+}
+
+void Movie::firePlay(std::string fromFrame, std::string toFrame, std::vector<std::string> fireLabelArr,
+                     MovieCallback fireFunc, MovieCallback endFunc, std::optional<MovieArgs> endFuncParam,
+                     const LabelSignal::StepPtr& step) {
     stopLoopingBetweenFrames();
     _endFnc = std::move(endFunc);
     _endFncParam = std::move(endFuncParam);
     _fireFnc = std::move(fireFunc);
     _fireLabelArr = std::move(fireLabelArr);
-    callbackPlay(std::move(fromFrame), std::move(toFrame), _playLabel);
+    callbackPlay(std::move(fromFrame), std::move(toFrame), step);
 }
 
 void Movie::callbackStep(const LabelSignal::StepPtr& self, const std::string& label, bool fireWithLabel) {

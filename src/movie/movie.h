@@ -111,6 +111,10 @@ private:
     void updateFrame(int frame, double dt, bool isGoTo);
     void announce(int from, int count);
     void callbackPlay(std::string fromFrame, std::string toFrame, const LabelSignal::StepPtr& step);
+    // The two plays with fire labels; `step` tells whether the fire callback gets the label.
+    void firePlay(std::string fromFrame, std::string toFrame, std::vector<std::string> fireLabelArr,
+                  MovieCallback fireFunc, MovieCallback endFunc, std::optional<MovieArgs> endFuncParam,
+                  const LabelSignal::StepPtr& step);
     void callbackStep(const LabelSignal::StepPtr& self, const std::string& label, bool fireWithLabel);
 
     std::string _loopToFrame, _loopFromFrame;
