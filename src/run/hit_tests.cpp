@@ -184,17 +184,7 @@ void HitTests::CheckHitRocket(const std::shared_ptr<BazookaBullet>& rocket, int 
     float r = 125 + 15.f * Game::_data->heroObject.weapon(Weapon::Bazooka).damage;
     Game::playSound("exp");
     int n = std::clamp(int(std::ceil(rnd() * 4)), 1, 4);
-    auto boom = gameMovie("explosion" + std::to_string(n) + "mc");
-    boom->x = float(tx);
-    boom->y = float(ty);
-    boom->touchable = false;
-    boom->playTo(lastFrame());
-    w.effectSp->addChild(boom);
-    w.crackArr.push_back(boom);
-    std::weak_ptr<Movie> wb = boom;
-    w.later(0.8, [this, wb] {
-        if (auto b = wb.lock()) w.props.RemoveBoom(b);
-    });
+    w.props.PlayBoom(RoadProps::explosionSymbol(n), tx, ty);
     if (ty > w.roadY) w.props.MakeCrack(float(tx), float(ty), w.bossFightOn() ? 10 : 0);
     blast(float(tx), float(ty), r, Weapon::Bazooka);
     runTweens().killTweensOf(rocket.get());
@@ -205,17 +195,7 @@ void HitTests::CheckHitRocket(const std::shared_ptr<BazookaBullet>& rocket, int 
 
 void HitTests::CheckHitChicken(const std::shared_ptr<Movie>& chicken, int tx, int ty) {
     Game::playSound("c_loud");
-    auto boom = gameMovie("explosion5_chiken_mc");
-    boom->x = float(tx);
-    boom->y = float(ty);
-    boom->touchable = false;
-    boom->playTo(lastFrame());
-    w.effectSp->addChild(boom);
-    w.crackArr.push_back(boom);
-    std::weak_ptr<Movie> wb = boom;
-    w.later(0.8, [this, wb] {
-        if (auto b = wb.lock()) w.props.RemoveBoom(b);
-    });
+    w.props.PlayBoom("explosion5_chiken_mc", tx, ty);
     if (ty > w.roadY) w.props.MakeCrack(float(tx), float(ty), w.bossFightOn() ? 10 : 0);
     blast(float(tx), float(ty), 110, Weapon::Chickengun);
     runTweens().killTweensOf(chicken.get());

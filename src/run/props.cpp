@@ -101,8 +101,8 @@ void RoadProps::KillBarrel(Barrel& barrel) {
     if (addTaskProgress(Game::_data->heroObject, TaskEvent::Barrel)) w.ui->updateTaskInterface();
 }
 
-std::shared_ptr<Movie> RoadProps::explosion(int n, int x, int y) {
-    auto boom = gameMovie("explosion" + std::to_string(n) + "mc");
+std::shared_ptr<Movie> RoadProps::explosion(const std::string& symbol, int x, int y) {
+    auto boom = gameMovie(symbol);
     boom->x = float(x);
     boom->y = float(y);
     boom->touchable = false;
@@ -111,8 +111,10 @@ std::shared_ptr<Movie> RoadProps::explosion(int n, int x, int y) {
     return boom;
 }
 
-void RoadProps::MakeBoom(int x, int y) {
-    auto boom = explosion(std::clamp(int(std::ceil(rnd() * 4)), 1, 4), x, y);
+std::string RoadProps::explosionSymbol(int n) { return "explosion" + std::to_string(n) + "mc"; }
+
+void RoadProps::PlayBoom(const std::string& symbol, int x, int y) {
+    auto boom = explosion(symbol, x, y);
     boom->playTo(lastFrame());
     std::weak_ptr<Movie> wb = boom;
     w.later(0.8, [this, wb] {
@@ -120,13 +122,12 @@ void RoadProps::MakeBoom(int x, int y) {
     });
 }
 
+void RoadProps::MakeBoom(int x, int y) {
+    PlayBoom(explosionSymbol(std::clamp(int(std::ceil(rnd() * 4)), 1, 4)), x, y);
+}
+
 void RoadProps::MakeBoomBarrel(int x, int y, bool game) {
-    auto boom = explosion(4, x, y);
-    boom->playTo(lastFrame());
-    std::weak_ptr<Movie> wb = boom;
-    w.later(0.8, [this, wb] {
-        if (auto b = wb.lock()) RemoveBoom(b);
-    });
+    PlayBoom(explosionSymbol(4), x, y);
     if (!game) return;
     MakeBoomBarrelMini(x - 30, y - 60, 1);
     MakeBoomBarrelMini(x + 30, y - 60, 2);
@@ -135,7 +136,7 @@ void RoadProps::MakeBoomBarrel(int x, int y, bool game) {
 }
 
 void RoadProps::MakeBoomBarrelMini(int x, int y, int number) {
-    auto boom = explosion(3, x, y);
+    auto boom = explosion(explosionSymbol(3), x, y);
     boom->goTo(0).stop();
     boom->visible = false;
     std::weak_ptr<Movie> wb = boom;

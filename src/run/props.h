@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "movie/movie.h"
 
@@ -22,6 +23,10 @@ public:
     void MakeBarrel();
     void KillBarrel(Barrel& barrel);
     void MakeBoom(int x, int y);
+    // An explosion movie of the game library played once at (x, y), gone 0.8 s later.
+    void PlayBoom(const std::string& symbol, int x, int y);
+    // "explosion1mc" to "explosion4mc".
+    static std::string explosionSymbol(int n);
     void MakeBoomBarrel(int x, int y, bool game = false);
     void addBoom4ToEffects(int x, int y);
     void MakeCrack(float x, float y, double bossLife = 0);
@@ -29,7 +34,7 @@ public:
     void BoomDisplay(bool boolX = false, bool boolY = false, float power = 20, bool big = false);
 
 private:
-    std::shared_ptr<Movie> explosion(int n, int x, int y);
+    std::shared_ptr<Movie> explosion(const std::string& symbol, int x, int y);
     void MakeBoomBarrelMini(int x, int y, int number);
 
     World& w;
