@@ -20,6 +20,10 @@ public:
     void FireBoss(const std::string& kind, int x, int y) override;
     void MakeBoom(int x, int y) override;
     void addBoom4ToEffects(int x, int y) override;
+    void AddEffects(int x, int y) override;
+    void MakeGem(int x, int y) override;
+    void MakeCoin(int x, int y, int coins) override;
+    void MakeHealth(int x, int y) override;
     void WhiteBoom() override;
     void KillBossStatistic() override;
     void KillBoss() override;

@@ -35,7 +35,8 @@ json runState() {
     for (auto& e : w->enemyArr)
         if (!e->death) ++alive;
     json boss = nullptr;
-    if (w->boss && w->boss->row) boss = {{"id", w->boss->row->id}, {"hp", w->boss->hp}};
+    if (w->boss && w->boss->row)
+        boss = {{"id", w->boss->row->id}, {"hp", w->boss->hp}, {"journal", w->boss->journal}};
     return {{"dist", w->ui->dist},
             {"speed", w->speed},
             {"hp", w->hero->hp},

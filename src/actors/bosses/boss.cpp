@@ -5,6 +5,7 @@
 #include "actors/actor_clock.h"
 #include "actors/bosses/boss_view.h"
 #include "actors/damage_roll.h"
+#include "actors/hero.h"
 #include "actors/run_view.h"
 #include "data/data.h"
 #include "shell/game.h"
@@ -17,6 +18,9 @@ constexpr int kBottleDamage = 10;
 // Damage numbers scatter this far around their point, in points.
 constexpr float kNumberScatter = 30;
 constexpr double kFlashSeconds = 0.025;
+constexpr double kCycleSeconds = 1.5;
+// A strike near the hero costs this much and a roll up to the span on top.
+constexpr int kStrikeDamage = 100, kStrikeSpan = 60;
 
 Point scatter(Point p) {
     float dx = kNumberScatter - float(rnd()) * 2 * kNumberScatter;
@@ -24,6 +28,13 @@ Point scatter(Point p) {
     return {p.x + dx, p.y + dy};
 }
 }  // namespace
+
+void BossActor::note(const std::string& what, int x, int y, double seconds) {
+    if (journal.size() >= kJournalSize) return;
+    std::string entry = what + "@" + std::to_string(x) + "," + std::to_string(y);
+    if (seconds >= 0) entry += "," + std::to_string(int(std::lround(seconds * 1000))) + "ms";
+    journal.push_back(std::move(entry));
+}
 
 Boss::Boss(BossRow& r) : tag_("boss" + std::to_string(r.id)) {
     row = &r;
@@ -64,7 +75,85 @@ std::function<void()> Boss::guard(std::function<void(Boss&)> fn) {
     };
 }
 
+void Boss::waitAlways(double seconds, std::function<void()> fn) {
+    runTweens().delayedCall(seconds, std::move(fn), weak_from_this(), tag_ + ":always");
+}
+
+void Boss::cancelSteps() {
+    runTweens().killTweensOf(boss.get());
+    runTweens().killDelayedCallsTo(tag_, weak_from_this());
+}
+
+void Boss::startSpawnCycle() {
+    runTweens().delayedCall(kCycleSeconds, guard([](Boss& b) { b.CreateEnemiesCycle(); }), weak_from_this(),
+                            tag_ + ":cycle");
+}
+
+void Boss::CreateEnemiesCycle() {
+    if (!run().isBossActive()) return;
+    std::string id = rnd() > 0.5 ? "14" : "13";
+    int y = int(run().roadTop() + 30 + rnd() * 70);
+    if (rnd() > 0.5) y = int(Game::GAME_HEIGHT - 10 - rnd() * 70);
+    cycleSummon(id, y);
+    startSpawnCycle();
+}
+
+void Boss::cycleSummon(const std::string&, int) {}
+
+void Boss::HitHero(bool letalHit, bool goBackIfNotLetal) {
+    Hero& hero = run().runHero();
+    if (letalHit) cancelSteps();
+    hero.GetHp(-(hero.hpMax / 2), true, 0, 0, "tata");
+    if (letalHit) {
+        statusRun = 1;
+        backOffAfterRam();
+    } else if (goBackIfNotLetal) {
+        attackCount = 1;
+        float y = float(Game::GAME_HEIGHT - 200 + int(std::floor(rnd() * 100 - 50)));
+        moveTo({float(tx1), y}, 2, guard([](Boss& b) { b.StartBoss(); }));
+    } else {
+        std::weak_ptr<DisplayObject> self = weak_from_this();
+        waitAlways(0.15, [self] {
+            if (auto s = self.lock()) {
+                auto& b = static_cast<Boss&>(*s);
+                b.death = true;
+                b.DeathBoss();
+            }
+        });
+    }
+    Game::playSound("exp");
+    view().MakeBoom(int(hero.x), int(hero.y));
+}
+
+void Boss::backOffAfterRam() {
+    moveTo({float(tx1), boss->y}, 4, guard([](Boss& b) { b.StartBoss(); }));
+}
+
+void Boss::laneStrike(float below, float above) {
+    Game::playSound("exp");
+    Hero& hero = run().runHero();
+    if (attackBossY < hero.y + below && attackBossY > hero.y - above) {
+        hero.GetHp(-(kStrikeDamage + int(std::floor(rnd() * kStrikeSpan))), true, 0, 0, "tata");
+        view().MakeBoom(int(hero.x), int(hero.y));
+    }
+}
+
+void Boss::DamageToHero_bigBoss() { laneStrike(20, 180); }
+void Boss::DamageToHero() { laneStrike(0, 160); }
+
+Movie& Boss::strikeOverlay(const std::string& symbol, Container& parent) {
+    if (!attackHand_) {
+        attackHand_ = gameMovie(symbol);
+        attackHand_->name = "attackHand";
+        attackHand_->touchable = false;
+        parent.addChild(attackHand_);
+    }
+    attackHand_->goTo(0).playOnce();
+    return *attackHand_;
+}
+
 void Boss::moveTo(Point to, double seconds, std::function<void()> done) {
+    note("move", int(to.x), int(to.y), seconds);
     runTweens().to(boss, seconds,
                    {.to = {{TweenProp::X, to.x}, {TweenProp::Y, to.y}},
                     .ease = Ease::Linear,
@@ -107,6 +196,12 @@ void Boss::PlayBoss() { play(); }
 
 void Boss::Hit(std::optional<Weapon> type, int tx, int ty, Movie* additionalHit) {
     if (death) return;
+    if (doorShut && type && (*type == Weapon::Revolver || *type == Weapon::Machingun)) {
+        if (auto safe = boss->getChildByName("safe")) DrawFilter(safe.get());
+        Game::playSound("rico");
+        view().FireBoss(*type == Weapon::Revolver ? "revolver" : "machingun", tx, ty);
+        return;
+    }
     int damage = 0;
     if (!type) {
         damage = kBottleDamage;
@@ -114,6 +209,7 @@ void Boss::Hit(std::optional<Weapon> type, int tx, int ty, Movie* additionalHit)
     } else {
         damage = weaponDamage(Game::_data->heroObject, *type, rnd(), true);
     }
+    if (doorShut) damage = damage / 2 + 1;
     if (additionalHit) {
         Point at = scatter({additionalHit->x, additionalHit->y});
         run().ShowDamageEnemyText(damage, false, int(at.x), int(at.y));
@@ -140,9 +236,10 @@ void Boss::Hit(std::optional<Weapon> type, int tx, int ty, Movie* additionalHit)
         run().AddParticle(float(tx) - boss->x, float(ty) - boss->y, ParticleKind::Hit, *boss);
     if (hp < 0) hp = 0;
     view().RenewBossHp(hpMax, hp);
+    phaseStep();
     if (hp <= 0) {
         death = true;
-        DeathBoss();
+        dies();
     }
 }
 
@@ -155,18 +252,23 @@ void Boss::DeathBoss() {
     additionalHitsArr.clear();
     runTweens().killTweensOf(boss.get());
     runTweens().killDelayedCallsTo(tag_, weak_from_this());
+    runTweens().killDelayedCallsTo(tag_ + ":cycle", weak_from_this());
     boss->dropCallbacks();
     view().lowerSignals();
     view().WhiteBoom();
-    if (hidesAtDeath()) {
-        boss->visible = false;
-    } else {
-        boss->stopLoopingBetweenFrames();
-        boss->goTo("death").playOnce();
-    }
+    deathLook();
     todeath = true;
     view().KillBossStatistic();
     view().KillBoss();
+}
+
+void Boss::deathLook() {
+    if (hidesAtDeath()) {
+        boss->visible = false;
+        return;
+    }
+    boss->stopLoopingBetweenFrames();
+    boss->goTo("death").playOnce();
 }
 
 void Boss::DrawFilter(DisplayObject* part) {

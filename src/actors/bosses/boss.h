@@ -38,6 +38,10 @@ public:
     // Throws of the current burst and the burst's length (their meaning varies by boss).
     int attackCount = 0, attackCountMax = 0;
     Point showDamageXY{};
+    // The Banker's safe is shut: bullets ricochet off it and other hits are halved.
+    bool doorShut = false;
+    // The y mark of a pending lane strike (fist or needles).
+    float attackBossY = 0;
 
     Movie& figure() override { return *boss; }
     void MoveBoss() override;
@@ -51,8 +55,19 @@ protected:
     // The boss's own steps.
     virtual void init() = 0;
     virtual void play() = 0;
-    // Hidden rather than played to "death" when it dies.
+    // The step between attacks; the back-off after a ram ends in it.
+    virtual void StartBoss() {}
+    // Runs in each hit after the life bar is redrawn: teeth, cars, a last charge.
+    virtual void phaseStep() {}
+    // The hit points ran out (`death` is set): the death sequence, at once by default.
+    virtual void dies() { DeathBoss(); }
+    // How the movie shows the death: hidden, or "death" played once.
+    virtual void deathLook();
     virtual bool hidesAtDeath() const { return false; }
+    // After a lethal ram: back to x = tx1 in 4 s, then the step.
+    virtual void backOffAfterRam();
+    // One round of the spawn cycle: the drawn enemy id ("13" or "14") and a y in the upper or lower band.
+    virtual void cycleSummon(const std::string& drawnId, int y);
 
     // The shared init: the movie at (W + 300, G - 200), idling.
     void IniInduk();
@@ -60,8 +75,23 @@ protected:
     void loop(const std::string& label);
     // A linear move of the movie; `done` runs on arrival unless the boss dies first.
     void moveTo(Point to, double seconds, std::function<void()> done);
-    // A wait of the attack cycle; cancelled by the death.
+    // A wait of the attack cycle; cancelled by the death and by cancelSteps.
     void wait(double seconds, std::function<void()> fn);
+    // A wait that neither the death nor cancelSteps stops: a swing already made still lands.
+    void waitAlways(double seconds, std::function<void()> fn);
+    // Stops the movie's moves and every pending wait (a ram, a strike or a phase takes over).
+    void cancelSteps();
+    // The enemy spawn cycle: a round every 1.5 s from 1.5 s on while the boss segment lasts.
+    void startSpawnCycle();
+    // Rams the hero for half his hit points. Lethal: the cycle stops and the boss backs off; with
+    // goBack the boss walks back to tx1; with neither the death sequence follows.
+    void HitHero(bool letalHit = false, bool goBackIfNotLetal = false);
+    // The fist and the needles strike the hero when attackBossY lies in their band around him.
+    void DamageToHero_bigBoss();
+    void DamageToHero();
+    // The strike overlay "attackHand": made from `symbol` into `parent` on first use, played once
+    // from its first frame on every call.
+    Movie& strikeOverlay(const std::string& symbol, Container& parent);
     // Plays `label` to its "_stop"; each fire label passed runs `fire`, the stop runs `end`. An
     // attack that replaces an unfinished one drops the earlier callbacks.
     void attack(const std::string& label, std::vector<std::string> fireLabels, std::function<void()> fire,
@@ -82,7 +112,11 @@ protected:
     static RunView& run();
 
 private:
+    void CreateEnemiesCycle();
+    void laneStrike(float below, float above);
+
     std::string tag_;
+    std::shared_ptr<Movie> attackHand_;
 };
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/boss_table.h"
@@ -20,6 +21,12 @@ public:
     bool todeath = false;
     // Extra targets (each a movie with a "hit" child; its hit points in tmpObj).
     std::vector<std::shared_ptr<Movie>> additionalHitsArr;
+
+    // The fight's first moves, summons and projectiles, as "kind:what@x,y" (a move adds ",seconds"),
+    // for the debug tools; it stops growing after kJournalSize entries.
+    static constexpr std::size_t kJournalSize = 32;
+    std::vector<std::string> journal;
+    void note(const std::string& what, int x, int y, double seconds = -1);
 
     // The boss movie, named "boss"; it may have a "hit" child.
     virtual Movie& figure() = 0;

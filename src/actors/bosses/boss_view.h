@@ -22,6 +22,12 @@ public:
     virtual void FireBoss(const std::string& kind, int x, int y) = 0;
     virtual void MakeBoom(int x, int y) = 0;
     virtual void addBoom4ToEffects(int x, int y) = 0;
+    // A burst of gore at (x, y).
+    virtual void AddEffects(int x, int y) = 0;
+    // Loot on the road at (x, y); `coins` coins in one heap.
+    virtual void MakeGem(int x, int y) = 0;
+    virtual void MakeCoin(int x, int y, int coins) = 0;
+    virtual void MakeHealth(int x, int y) = 0;
     virtual void WhiteBoom() = 0;
     virtual void KillBossStatistic() = 0;
     virtual void KillBoss() = 0;

@@ -14,7 +14,7 @@ public:
 private:
     void init() override;
     void play() override;
-    void StartBoss();
+    void StartBoss() override;
     void AttackBoss();
     void AttackBullet();
     void AttackEnd();
