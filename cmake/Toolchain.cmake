@@ -8,6 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
 option(BRASSWICK_WERROR "Treat warnings as errors" OFF)
 option(BRASSWICK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(BRASSWICK_FUZZ "Build the readers' fuzz targets (clang, libFuzzer, ASan + UBSan)" OFF)
 
 # Without contraction a seed replays the same on every processor.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
@@ -22,6 +23,12 @@ if(BRASSWICK_SANITIZE)
     # Every program of the sanitizer build carries the list of leaks that belong to system libraries.
     add_library(bw_lsan_suppressions OBJECT "${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp")
     link_libraries(bw_lsan_suppressions)
+endif()
+
+if(BRASSWICK_FUZZ)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
 endif()
 
 find_program(CCACHE ccache)

@@ -23,6 +23,10 @@
 namespace bw {
 
 namespace {
+// Larger pictures are refused before decoding: no atlas or loose picture of the game comes near it,
+// and a damaged header must not ask for gigabytes.
+constexpr int kMaxSide = 8192;
+
 // Where "@Nx" starts in `stem`, or npos.
 std::size_t densityStart(std::string_view stem) {
     if (stem.size() < 4 || stem.back() != 'x') return std::string_view::npos;
@@ -50,6 +54,9 @@ PictureFile decodePicture(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) throw PictureError("the file is empty");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw PictureError("the file is too large");
     int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+        (w > kMaxSide || h > kMaxSide))
+        throw PictureError(fmt::format("{}x{} pixels is larger than {} a side", w, h, kMaxSide));
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4),
         stbi_image_free);

@@ -13,6 +13,9 @@ namespace bw {
 
 namespace {
 
+// No entry of a library comes near this: atlases are at most 8192 pixels a side.
+constexpr zip_uint64_t kMaxEntryBytes = 128u << 20;
+
 // The entries of a zip archive held in memory.
 class ZipArchive {
 public:
@@ -49,6 +52,10 @@ public:
         zip_stat_t stat;
         if (zip_stat_index(zip_, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
             throw LibraryError(fmt::format("\"{}\" cannot be read", shown));
+        // The size is the archive's own claim: a damaged one must not ask for gigabytes.
+        if (stat.size > kMaxEntryBytes)
+            throw LibraryError(
+                fmt::format("\"{}\" claims {} bytes, more than {}", shown, stat.size, kMaxEntryBytes));
         zip_file_t* file = zip_fopen_index(zip_, index, 0);
         if (!file) throw LibraryError(fmt::format("\"{}\" cannot be opened ({})", shown, zip_strerror(zip_)));
         Bytes bytes(stat.size);

@@ -35,11 +35,26 @@ TEST(LibraryLoad, FaultsNameTheLibraryAndTheFault) {
     Json unknownRef = description(
         Json::array({movie("clip", Json::array({layer("a", Json::array({kf(0, 2, {{"ref", "ghost"}})}))}))}));
 
+    // A damaged archive whose directory claims about 4 GB for its first entry.
+    Bytes hugeEntry = archiveOf(description(oneMovie()));
+    for (std::size_t i = 0; i + 28 < hugeEntry.size(); ++i)
+        if (hugeEntry[i] == 'P' && hugeEntry[i + 1] == 'K' && hugeEntry[i + 2] == 1 &&
+            hugeEntry[i + 3] == 2) {
+            hugeEntry[i + 24] = 0, hugeEntry[i + 25] = 0, hugeEntry[i + 26] = 0, hugeEntry[i + 27] = 0xF0;
+            break;
+        }
+    // An atlas whose header claims a picture 100 000 pixels wide.
+    Bytes widePng = makePng(64, 64);
+    widePng[16] = 0, widePng[17] = 0x01, widePng[18] = 0x86, widePng[19] = 0xA0;
+
     struct Case {
         const char* what;
         BytesPtr archive;
         const char* fault;
     } cases[] = {
+        {"an entry that claims gigabytes", shared(std::move(hugeEntry)), "claims 4026531840 bytes"},
+        {"an atlas that claims 100000 pixels",
+         shared(archiveOf(description(oneMovie()), "2", {{"atlas0@2x.png", widePng}})), "larger than 8192"},
         {"no archive", nullptr, "its archive was not loaded"},
         {"not a zip", shared(bytesOf("hello")), "not a zip archive"},
         {"no library.json", shared(makeZip({{"version", bytesOf("2")}})), "no \"library.json\""},

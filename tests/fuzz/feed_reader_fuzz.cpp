@@ -1,0 +1,19 @@
+// Feeds arbitrary replies to the promotion feed's reader and each slot it keeps to the address checks.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "services/promotion_feed.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    std::string reply(reinterpret_cast<const char*>(bytes), size);
+    std::string error;
+    auto slots = bw::feed::parse(reply, error);
+    if (!slots) return 0;
+    for (const auto& slot : *slots) {
+        (void)bw::feed::pictureAddress(slot.imgurl);
+        (void)bw::feed::storeLink(bw::platform::Kind::Android, slot.adurl);
+        (void)bw::feed::storeLink(bw::platform::Kind::Ios, slot.adurl);
+    }
+    return 0;
+}
