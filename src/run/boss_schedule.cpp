@@ -15,6 +15,12 @@
 
 namespace bw {
 
+namespace {
+// Where the boss's feet stand in the intro banner's slot, and how much larger it is drawn there.
+constexpr Point kPortraitFeet{260, 400};
+constexpr float kPortraitScale = 1.5f;
+}  // namespace
+
 void BossSchedule::MakeSignal() {
     auto sign = gameMovie("sign_mc");
     sign->x = Game::GAME_WIDTH + 100.f;
@@ -84,15 +90,18 @@ void BossSchedule::IntroBoss() {
         return;
     }
     intro_ = gameMovie("enemy_intro");
-    // The boss's portrait is its movie's name with "intro_" before it (the movie itself holds that name).
-    if (auto slot = std::dynamic_pointer_cast<Container>(intro_->getChildByName("enemy")); slot && w.bossObj)
-        if (std::string portrait = "intro_" + std::string(w.bossObj->mov);
-            Game::_movieCreator->library().hasSymbol(portrait)) {
-            auto pic = Game::_movieCreator->library().createImage(portrait);
-            pic->x = -480;
-            pic->y = -320;
-            slot->addChild(pic);
-        }
+    // The boss itself poses in the banner's slot, half as large again, feet on the slot's mark.
+    if (auto slot = std::dynamic_pointer_cast<Container>(intro_->getChildByName("enemy"));
+        slot && w.bossObj) {
+        auto pose = gameMovie(std::string(w.bossObj->mov));
+        pose->name = "portrait";
+        pose->touchable = false;
+        pose->goTo("stay").stop();
+        pose->x = kPortraitFeet.x;
+        pose->y = kPortraitFeet.y;
+        pose->scaleX = pose->scaleY = kPortraitScale;
+        slot->addChild(pose);
+    }
     intro_->name = "intro";
     intro_->x = Game::GAME_WIDTH / 2.f;
     intro_->y = float(Game::GAME_HEIGHT - 640 + Main::inst->movedY / 2);

@@ -6,7 +6,7 @@ from enemies import BIPEDS, GREEN, zhead, zbody, zarm, zleg
 
 def build(sheet, syms):
     c = HEROES['player_mc']
-    sheet.add('scene_veil', '<rect x="-800" y="-40" width="1600" height="760" fill="#1e0f0a" opacity=".55"/>', (-800, -40, 800, 720), cls='')
+    sheet.add('scene_veil', '<rect x="-32" y="-1.6" width="64" height="30.4" fill="#1e0f0a" opacity=".55"/>', (-32, -1.6, 32, 28.8), cls='')
     sheet.add('scene_frame', '<path d="M-420 60h840l-10 380h-820z" fill="#f3cf8e"/><path d="M-420 360h840v80h-840z" fill="#ecbd74" stroke="none"/>',
               (-424, 56, 424, 444))
     sheet.add('scene_hero', f'<g transform="translate(0 -52)"><g transform="translate(-8 0) rotate(8)">{leg(c)}</g>'
@@ -43,7 +43,7 @@ def build(sheet, syms):
     def cutscene(name, words, villain, revive):
         total = 40 if revive else 30
         rv = 20
-        lay = [{'name': 'veil', 'keyframes': [kf('scene_veil', index=0, duration=4, alpha=0), kf('scene_veil', index=4, duration=total - 4)]},
+        lay = [{'name': 'veil', 'keyframes': [kf('scene_veil', index=0, duration=4, alpha=0, scale=[25, 25]), kf('scene_veil', index=4, duration=total - 4, scale=[25, 25])]},
                {'name': 'frame', 'keyframes': [kf('scene_frame', index=0, duration=6, loc=[0, -600]), kf('scene_frame', index=6, duration=total - 6, loc=[0, 0])]},
                {'name': 'hero', 'keyframes': [kf(index=0, duration=6),
                                               kf('scene_hero', index=6, duration=8, loc=[-200, 380], scale=[1.2, 1.2]),
