@@ -27,6 +27,8 @@ namespace {
 
 // After a stall the game catches up by at most this many steps, then lets the lost time go.
 constexpr int kMaxCatchUp = 5;
+// A step that works longer than this is reported in the debug output: the player sees it as a hitch.
+constexpr double kSlowStepMs = 100;
 
 }  // namespace
 
@@ -64,7 +66,8 @@ int runDesktop(const GameOptions& options) {
         host::HttpClient http;
         host::StandIns standIns(
             options.kind, clocks.timers, [&app](const std::string& l) { app.debugLine(l); }, saveFolder);
-        Main main(Platform{app, gpu, glyphs, *audio, store, wall, assets, standIns.plugins(http)}, clocks);
+        Main main(Platform{app, gpu, glyphs, *audio, store, wall, assets, standIns.plugins(http), true},
+                  clocks);
         standIns.attach(main.stage());
         http.attach(clocks.timers);
         registerScreens(main.game());
@@ -100,7 +103,10 @@ int runDesktop(const GameOptions& options) {
             }
             int steps = 0;
             while (pending >= Main::kStep && steps < kMaxCatchUp) {
+                auto t0 = Clock::now();
                 main.step();
+                double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                if (ms > kSlowStepMs) app.debugLine("slow step: " + std::to_string(int(ms)) + " ms");
                 pending -= Main::kStep;
                 ++steps;
             }

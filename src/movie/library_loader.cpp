@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <chrono>
+#include <future>
+
 #include <map>
 
 #include "engine/picture_file.h"
@@ -81,6 +84,8 @@ struct Job {
     LibraryData data;
     const TextureGroupData* group = nullptr;
     std::vector<Bytes> atlasBytes;  // of the chosen group, in its order
+    // Pictures being decoded on worker threads, in the same order, when decoding in the background.
+    std::vector<std::future<PictureFile>> decoding;
     std::size_t atlasesMade = 0;
     std::vector<std::pair<std::string, AnimationLibrary::ImageSymbol>> images;
 
@@ -118,15 +123,28 @@ void readArchive(Job& job, const Bytes& archive, int contentScale) {
     }
 }
 
+void decodeInBackground(Job& job) {
+    for (Bytes& bytes : job.atlasBytes)
+        job.decoding.push_back(
+            std::async(std::launch::async, [bytes = std::move(bytes)] { return decodePicture(bytes); }));
+}
+
+// The next atlas has been decoded, or is decoded now on this thread.
+bool nextAtlasReady(const Job& job) {
+    return job.decoding.empty() ||
+           job.decoding[job.atlasesMade].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void makeAtlas(Job& job) {
     const AtlasData& atlas = job.group->atlases[job.atlasesMade];
     std::shared_ptr<GpuPicture> picture;
     try {
-        picture = uploadPicture(job.gpu, decodePicture(job.atlasBytes[job.atlasesMade]));
+        picture = uploadPicture(job.gpu, job.decoding.empty() ? decodePicture(job.atlasBytes[job.atlasesMade])
+                                                              : job.decoding[job.atlasesMade].get());
     } catch (const PictureError& e) {
         throw LibraryError(fmt::format("atlas \"{}\": {}", atlas.file, e.what()));
     }
-    job.atlasBytes[job.atlasesMade].clear();
+    if (job.decoding.empty()) job.atlasBytes[job.atlasesMade].clear();
     float scale = static_cast<float>(atlasScale(atlas.file));
     for (const auto& t : atlas.textures) {
         auto texture = std::make_shared<const Texture>(picture, t.rect, scale);
@@ -158,6 +176,10 @@ void runStep(const std::shared_ptr<Job>& job) {
     std::shared_ptr<AnimationLibrary> library;
     try {
         if (job->group && job->atlasesMade < job->group->atlases.size()) {
+            if (!nextAtlasReady(*job)) {
+                job->post([job] { runStep(job); });
+                return;
+            }
             makeAtlas(*job);
             if (job->atlasesMade < job->group->atlases.size()) {
                 job->post([job] { runStep(job); });
@@ -174,16 +196,17 @@ void runStep(const std::shared_ptr<Job>& job) {
 
 }  // namespace
 
-LibraryLoader::LibraryLoader(platform::Gpu& gpu, int contentScale, PostToLaterFrame post)
-    : gpu_(gpu), contentScale_(contentScale), post_(std::move(post)) {}
+LibraryLoader::LibraryLoader(platform::Gpu& gpu, int contentScale, PostToLaterFrame post, bool background)
+    : gpu_(gpu), contentScale_(contentScale), post_(std::move(post)), background_(background) {}
 
 void LibraryLoader::load(std::string name, BytesPtr archive, Ready onReady, Failed onFailed) const {
     auto job =
         std::make_shared<Job>(Job{std::move(name), gpu_, post_, std::move(onReady), std::move(onFailed)});
-    post_([job, archive = std::move(archive), scale = contentScale_] {
+    post_([job, archive = std::move(archive), scale = contentScale_, background = background_] {
         try {
             if (!archive) throw LibraryError("its archive was not loaded");
             readArchive(*job, *archive, scale);
+            if (background) decodeInBackground(*job);
         } catch (const std::exception& e) {
             job->fail(e.what());
             return;

@@ -1,6 +1,9 @@
 // Reads animation libraries from their zip archives: "library.json" (the description), "version"
 // (exactly "2") and the PNG atlases of the texture group that suits the content scale. A load always
-// ends on a later display frame, one atlas a frame, with exactly one of its two callbacks.
+// ends on a later display frame, one atlas a frame, with exactly one of its two callbacks. Decoding
+// in the background leaves the frames free while the atlases are decoded on worker threads; the frame
+// the load ends on then depends on the machine, so a replay that must repeat frame by frame decodes
+// on the frame itself.
 #pragma once
 
 #include <functional>
@@ -24,7 +27,7 @@ public:
     using Failed = std::function<void(const std::string& error)>;
 
     // `contentScale`: the display's pixels a point, as a whole number. `gpu` outlives every load.
-    LibraryLoader(platform::Gpu& gpu, int contentScale, PostToLaterFrame post);
+    LibraryLoader(platform::Gpu& gpu, int contentScale, PostToLaterFrame post, bool background = false);
 
     // `archive` may be null (the file was not loaded); that fails as well.
     void load(std::string name, BytesPtr archive, Ready onReady, Failed onFailed) const;
@@ -33,6 +36,7 @@ private:
     platform::Gpu& gpu_;
     int contentScale_;
     PostToLaterFrame post_;
+    bool background_;
 };
 
 }  // namespace bw

@@ -28,6 +28,8 @@ struct Platform {
     platform::WallClock& wall;
     std::string assetsDir;  // the folder that holds "assets"'s contents
     platform::Plugins plugins;
+    // Animation libraries decode their atlases on worker threads (see LibraryLoader).
+    bool decodeInBackground = false;
 };
 
 // The three clocks of the game and its one random source. A step moves them all by one display frame.

@@ -103,7 +103,7 @@ void Game::start(AssetManager& assets) {
 void Game::loadLibrary(const std::string& blob,
                        std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded) {
     // An animation library that cannot be loaded is the one fatal error.
-    LibraryLoader(main_.platform().gpu, 2, main_.postToLaterFrame())
+    LibraryLoader(main_.platform().gpu, 2, main_.postToLaterFrame(), main_.platform().decodeInBackground)
         .load(blob, assets_->getByteArray(blob), std::move(onLoaded),
               [](const std::string& error) { throw FatalError(error); });
 }

@@ -2,8 +2,13 @@
 // image factory.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/frame_queue.h"
 #include "movie/fixture_library.h"
 #include "movie/library_data.h"
+#include "movie/library_loader.h"
 #include "movie/movie.h"
 
 namespace bw::test {
@@ -202,6 +207,37 @@ TEST(LibrarySymbols, AMovieNamedLikeAPictureReplacesIt) {
         loadLibrary(Json::array({movie("dot", Json::array({layer("a", Json::array({kf(0, 2)}))}))}), gpu);
     EXPECT_NO_THROW(lib->createMovie("dot"));
     EXPECT_THROW(lib->createImage("dot"), LibraryError);
+}
+
+// Loads on worker threads, running a frame every millisecond until the load ends.
+LoadResult loadInBackground(BytesPtr archive, FakeGpu& gpu) {
+    FrameQueue frames;
+    LoadResult result;
+    LibraryLoader loader(gpu, 2, frames.poster(), true);
+    loader.load(
+        "fixture", std::move(archive),
+        [&](std::shared_ptr<AnimationLibrary> l) { result.library = std::move(l); },
+        [&](const std::string& error) { result.error = error; });
+    for (int ms = 0; ms < 5000 && !frames.idle(); ++ms) {
+        frames.runFrame();
+        ++result.frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return result;
+}
+
+TEST(LibraryLoad, DecodingInTheBackgroundEndsAlike) {
+    FakeGpu gpu;
+    LoadResult good = loadInBackground(shared(archiveOf(description(oneMovie()))), gpu);
+    ASSERT_EQ(good.error, "");
+    ASSERT_TRUE(good.library);
+    EXPECT_TRUE(good.library->hasSymbol("box"));
+    EXPECT_EQ(gpu.live.size(), 1u);
+
+    LoadResult bad = loadInBackground(
+        shared(archiveOf(description(oneMovie()), "2", {{"atlas0@2x.png", bytesOf("nope")}})), gpu);
+    EXPECT_FALSE(bad.library);
+    EXPECT_NE(bad.error.find("atlas \"atlas0@2x.png\": not a readable PNG"), std::string::npos) << bad.error;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <sstream>
 #include <stdexcept>
 
@@ -152,6 +153,20 @@ json Driver::run(const std::string& line) {
         for (long n = long(number(1)); n > 0; --n) d.step();
         return {{"ok", true}, {"frame", d.frame}};
     }
+    if (cmd == "worst") {
+        // worst N: steps N frames and reports the longest one's work, in wall-clock milliseconds.
+        need(1);
+        double longest = 0;
+        long at = d.frame;
+        for (long n = long(number(1)); n > 0; --n) {
+            auto t0 = std::chrono::steady_clock::now();
+            d.step();
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (ms > longest) longest = ms, at = d.frame;
+        }
+        return {{"ok", true}, {"worst_ms", longest}, {"at_frame", at}};
+    }
     if (cmd == "until" || cmd == "expect") {
         need(2);
         json want = valueOf(w[2]);
@@ -225,8 +240,11 @@ json Driver::run(const std::string& line) {
     }
     if (cmd == "switch") {
         need(1);
+        // The work of the switch itself, in wall-clock milliseconds; `worst` measures what follows.
+        auto t0 = std::chrono::steady_clock::now();
         Game::inst->SwitchWindow(Game::window, w[1], w.size() > 2 ? int(number(2)) : -1);
-        return {{"ok", true}};
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        return {{"ok", true}, {"ms", ms}};
     }
     if (cmd == "shot") {
         need(1);
