@@ -12,6 +12,7 @@ shift || true
 seeds=("$@")
 [ ${#seeds[@]} -gt 0 ] || seeds=(1 2 3)
 chunk=20000
+[ "$frames" -lt $chunk ] && chunk=$frames
 if [ ! -x build-sanitize/brasswick-drive ]; then
     cmake --preset sanitize >/dev/null
     cmake --build --preset sanitize -j "$(nproc)" --target brasswick-drive >/dev/null
