@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays each row of a table of boss fights and checks the boss's first moves, summons and projectiles
 # under a fixed random source. A row: the boss id, how its run starts (a road place k >= 1 starts just
-# past the k-th boss, 0 a run from the saloon), the frames to watch after the intro, then the
-# expected entries of the boss's journal in order.
+# past the k-th boss, 0 a run from the saloon, s the special task against that boss), the frames to
+# watch after the intro, then the expected entries of the boss's journal in order.
 # Usage: first_moves.sh DRIVER TABLE
 set -euo pipefail
 driver=$1
@@ -18,6 +18,11 @@ while read -r id start frames expected; do
         echo "set countPlay 4"
         case "$start" in
             0) echo "switch game" ;;
+            s)
+                echo "set tutorial.lastTaskDayTime 1767225600000"
+                echo "set heroObject.currentTask {\"id\":\"special\",\"num\":0,\"reward\":[5,10,20],\"boss\":$id}"
+                echo "switch game -2"
+                ;;
             *) echo "switch game $start" ;;
         esac
         echo "skip 50000"

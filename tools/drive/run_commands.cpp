@@ -82,6 +82,21 @@ std::optional<Point> bossTarget(const World& w, const Hero& hero) {
     if (auto hit = w.boss->figure().getChildByName("hit")) return centre(*hit);
     return std::nullopt;
 }
+
+// A boss shot close to the hero and level with him: shot down before anything else, as a player
+// would when bullets come faster than a lane change.
+std::optional<Point> incomingShot(const World& w, const Hero& hero) {
+    constexpr float kNear = 650, kLevel = 130;
+    for (auto& p : w.e_bulletArr) {
+        auto pic = p->picture();
+        if (!pic) continue;
+        Point c = centre(*pic);
+        if (c.x - hero.x > 60 && c.x - hero.x < kNear && std::abs(c.y - (hero.y - 80)) < kLevel &&
+            onScreen(c))
+            return c;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 void AutoPlayer::tap(float x, float y, int finger) {
@@ -214,9 +229,10 @@ void AutoPlayer::frame(Random& random) {
                 return;
             }
     // Aim at the nearest threat: the living enemy closest to the hero, else a crate or a barrel.
-    std::optional<Point> aim;
+    std::optional<Point> aim = w->bossFightOn() ? incomingShot(*w, hero) : std::nullopt;
     float best = 1e9f;
     for (auto& e : w->enemyArr) {
+        if (aim) break;
         if (e->death || e->x > Game::GAME_WIDTH - 10) continue;
         auto hit = e->movie->getChildByName(random.next() < 0.3 ? "hit_head" : "hit");
         if (!hit) hit = e->movie->getChildByName("hit");

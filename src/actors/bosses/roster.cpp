@@ -1,7 +1,9 @@
 #include "actors/bosses/roster.h"
 
+#include "actors/bosses/beetle.h"
 #include "actors/bosses/cyclist.h"
 #include "actors/bosses/turkey_rider.h"
+#include "actors/bosses/zombie_cavalier.h"
 
 namespace bw {
 
@@ -10,6 +12,8 @@ std::shared_ptr<BossActor> makeBoss(BossRow& row) {
     switch (row.id) {
         case TurkeyRider::kId: boss = std::make_shared<TurkeyRider>(row); break;
         case Cyclist::kId: boss = std::make_shared<Cyclist>(row); break;
+        case ZombieCavalier::kId: boss = std::make_shared<ZombieCavalier>(row); break;
+        case Beetle::kId: boss = std::make_shared<Beetle>(row); break;
         default: return nullptr;
     }
     boss->setup();
