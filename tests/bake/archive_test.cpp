@@ -60,6 +60,20 @@ TEST_F(FixtureArchive, RoundTripsThroughItsJson) {
     EXPECT_EQ((*plate)["rect"][2], 160);
     EXPECT_EQ((*plate)["rect"][3], 80);
     EXPECT_NEAR((*plate)["origin"][0].get<double>(), 0, 0.01);
+    // Clear parts share one clear area of the atlas, and no visible part lies in it.
+    const auto* tall = texture(library, "tall_plate");
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ((*tall)["rect"][2], 60);
+    EXPECT_EQ((*tall)["rect"][3], 180);
+    EXPECT_EQ((*tall)["rect"][0], (*plate)["rect"][0]);
+    EXPECT_EQ((*tall)["rect"][1], (*plate)["rect"][1]);
+    const int cx = (*plate)["rect"][0], cy = (*plate)["rect"][1];
+    for (const char* seen : {"square", "big_up", "big_down"}) {
+        const auto& r = (*texture(library, seen))["rect"];
+        const bool apart = int(r[0]) + int(r[2]) <= cx || int(r[0]) >= cx + 160 ||
+                           int(r[1]) + int(r[3]) <= cy || int(r[1]) >= cy + 180;
+        EXPECT_TRUE(apart) << seen;
+    }
 
     const auto* walker = findMovie(library, "walker");
     ASSERT_NE(walker, nullptr);

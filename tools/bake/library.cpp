@@ -190,19 +190,31 @@ Sources readSources(const LibrarySpec& plan) {
 }
 
 void writeArchive(const Sources& sources, double frameRate, const std::string& zipPath, int maxAtlasSide) {
+    // Clear parts all share one clear area as large as the largest of them: their pictures are never
+    // seen, only their sizes are, so they need no atlas space of their own.
     std::vector<const Part*> parts;
     std::vector<PackItem> items;
+    int clearWidth = 0, clearHeight = 0;
     for (const auto& [name, part] : sources.parts) {
         parts.push_back(&part);
+        if (part.clear) {
+            clearWidth = std::max(clearWidth, widthOf(part.pixels));
+            clearHeight = std::max(clearHeight, heightOf(part.pixels));
+            continue;
+        }
         items.push_back({widthOf(part.pixels), heightOf(part.pixels), name});
     }
+    if (clearWidth > 0) items.push_back({clearWidth, clearHeight, "the clear area of hit boxes and plates"});
     std::vector<AtlasSize> sizes;
-    std::vector<Placement> placed;
+    std::vector<Placement> packed;
     try {
-        placed = pack(items, sizes, maxAtlasSide);
+        packed = pack(items, sizes, maxAtlasSide);
     } catch (const BakeError& e) {
         fail(zipPath, 0, e.what());
     }
+    std::vector<Placement> placed;
+    for (std::size_t i = 0, item = 0; i < parts.size(); ++i)
+        placed.push_back(parts[i]->clear ? packed.back() : packed[item++]);
 
     std::vector<Surface> atlases;
     Json atlasList = Json::array();
@@ -214,7 +226,7 @@ void writeArchive(const Sources& sources, double frameRate, const std::string& z
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Part& part = *parts[i];
         const Placement& p = placed[i];
-        blitExtruded(atlases[p.atlas], part.pixels, p.x, p.y, 1);
+        if (!part.clear) blitExtruded(atlases[p.atlas], part.pixels, p.x, p.y, 1);
         atlasList[p.atlas]["textures"].push_back(
             {{"symbol", part.symbol},
              {"rect", Json::array({p.x, p.y, widthOf(part.pixels), heightOf(part.pixels)})},

@@ -25,6 +25,8 @@ struct Part {
     Surface pixels;
     std::array<double, 2> origin{0, 0};
     Where where;
+    // Nothing of it shows (a hit box, a button's plate): only its size matters.
+    bool clear = false;
 };
 
 using Pair = std::array<double, 2>;

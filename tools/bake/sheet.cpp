@@ -120,13 +120,14 @@ Part SheetRenderer::render(const PartOutline& p) const {
     const Pair joint{(p.joint[0] - outline_.viewOrigin[0] - left) * k,
                      (p.joint[1] - outline_.viewOrigin[1] - top) * k};
     PixelRect seen = opaqueBounds(full);
-    if (seen.width == 0) {
+    const bool clear = seen.width == 0;
+    if (clear) {
         // Invisible on purpose (a hit box, a button's plate): keep the box of its shapes.
         const int margin = static_cast<int>(std::lround(kMarginPoints * k));
         seen = {margin, margin, std::max(1, static_cast<int>(std::lround(ink.width * k))),
                 std::max(1, static_cast<int>(std::lround(ink.height * k)))};
     }
-    return {p.id, crop(full, seen), {joint[0] - seen.x, joint[1] - seen.y}, {file, p.line}};
+    return {p.id, crop(full, seen), {joint[0] - seen.x, joint[1] - seen.y}, {file, p.line}, clear};
 }
 
 Surface renderWholeSheet(const std::string& file, double pixelsPerPoint) {
