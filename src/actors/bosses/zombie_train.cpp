@@ -49,10 +49,10 @@ void ZombieTrain::playCars(const std::string& label) {
 
 void ZombieTrain::play() {
     Game::playSound("train");
-    int ramX = run().homeX() + kRamOffset;
-    tx1 = int(boss->x) - ramX;
+    ramPoint_ = run().homeX() + kRamOffset;
+    tx1 = int(boss->x) - ramPoint_;
     playCars("run");
-    approach(float(ramX), kFirstApproach);
+    approach(float(ramPoint_), kFirstApproach);
     for (int i = 0; i < kOpeningZombies; ++i) {
         std::string id = rnd() > 0.5 ? "13" : "14";
         view().MakeEnemy(id, run().roadTop() + 50 + 50 * i, Game::GAME_WIDTH + 100 + 50 * i);
@@ -69,9 +69,8 @@ void ZombieTrain::approach(float x, double seconds) {
 
 void ZombieTrain::ram() { HitHero(true); }
 
-void ZombieTrain::StartBoss() {
-    approach(float(run().homeX() + kRamOffset), kFirstApproach - statusHp * kQuicker);
-}
+// The train comes on until its front reaches the hero, however many carts it has lost.
+void ZombieTrain::StartBoss() { approach(float(ramPoint_), kFirstApproach - statusHp * kQuicker); }
 
 void ZombieTrain::backOffAfterRam() {
     int ramX = run().homeX() + kRamOffset;
@@ -100,6 +99,7 @@ void ZombieTrain::loseCar(int car, float hitX, int ramPoint) {
     if (auto hit = boss->getChildByName("hit")) hit->x = hitX;
     showDamageXY.x = hitX;
     cancelSteps();
+    ramPoint_ = ramPoint;
     approach(float(ramPoint), kFirstApproach * (boss->x - float(ramPoint)) / tx1);
 }
 
