@@ -10,6 +10,7 @@
 
 #include "app/asset_folder.h"
 #include "app/register_screens.h"
+#include "boss_command.h"
 #include "chimebox/sound_manager.h"
 #include "engine/image.h"
 #include "engine/painter.h"
@@ -267,6 +268,7 @@ json Driver::run(const std::string& line) {
         return {{"ok", true}, {"frame", d.frame}, {"window", Game::window}};
     }
     if (auto answer = recordCommand(*d.main, w)) return *answer;
+    if (auto answer = bossCommand(w)) return *answer;
     if (cmd == "skip") {
         need(1);
         if (!skipDistance(int(number(1)))) return {{"ok", false}, {"error", "skip needs a run"}};

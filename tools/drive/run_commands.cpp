@@ -24,6 +24,12 @@ Point centre(const DisplayObject& o) {
 bool onScreen(Point p) {
     return p.x > 10 && p.y > 10 && p.x < Game::GAME_WIDTH - 10 && p.y < Game::GAME_HEIGHT - 10;
 }
+// A press there would open the options instead of firing (a maraca flies past the pause button).
+bool onPauseButton(Point p) {
+    for (DisplayObject* o = Main::inst->stage().objectAt(p); o; o = o->parent())
+        if (o->name == "pause") return true;
+    return false;
+}
 }  // namespace
 
 json runState() {
@@ -71,7 +77,7 @@ std::optional<Point> bossTarget(const World& w, const Hero& hero) {
         if (!pic) continue;
         Point c = centre(*pic);
         float d = c.x - hero.x;
-        if (d > 60 && d < best && onScreen(c)) {
+        if (d > 60 && d < best && onScreen(c) && !onPauseButton(c)) {
             best = d;
             aim = c;
         }
@@ -251,7 +257,7 @@ void AutoPlayer::frame(Random& random) {
         for (auto& b : w->boxArr)
             if (!b->immortal && b->type != BoxContent::SpeedUp && b->x < Game::GAME_WIDTH - 10)
                 aim = centre(*b);
-    if (!aim || !onScreen(*aim)) {
+    if (!aim || !onScreen(*aim) || onPauseButton(*aim)) {
         release();
         return;
     }

@@ -2,8 +2,10 @@
 
 #include "actors/bosses/beetle.h"
 #include "actors/bosses/cyclist.h"
+#include "actors/bosses/el_zombo.h"
 #include "actors/bosses/turkey_rider.h"
 #include "actors/bosses/zombie_cavalier.h"
+#include "actors/bosses/zombie_train.h"
 
 namespace bw {
 
@@ -14,6 +16,8 @@ std::shared_ptr<BossActor> makeBoss(BossRow& row) {
         case Cyclist::kId: boss = std::make_shared<Cyclist>(row); break;
         case ZombieCavalier::kId: boss = std::make_shared<ZombieCavalier>(row); break;
         case Beetle::kId: boss = std::make_shared<Beetle>(row); break;
+        case ElZombo::kId: boss = std::make_shared<ElZombo>(row); break;
+        case ZombieTrain::kId: boss = std::make_shared<ZombieTrain>(row); break;
         default: return nullptr;
     }
     boss->setup();
