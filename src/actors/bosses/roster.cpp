@@ -2,7 +2,9 @@
 
 #include "actors/bosses/beetle.h"
 #include "actors/bosses/cyclist.h"
+#include "actors/bosses/hostess.h"
 #include "actors/bosses/turkey_rider.h"
+#include "actors/bosses/voodoo.h"
 #include "actors/bosses/zombie_cavalier.h"
 
 namespace bw {
@@ -14,6 +16,8 @@ std::shared_ptr<BossActor> makeBoss(BossRow& row) {
         case Cyclist::kId: boss = std::make_shared<Cyclist>(row); break;
         case ZombieCavalier::kId: boss = std::make_shared<ZombieCavalier>(row); break;
         case Beetle::kId: boss = std::make_shared<Beetle>(row); break;
+        case Hostess::kId: boss = std::make_shared<Hostess>(row); break;
+        case Voodoo::kId: boss = std::make_shared<Voodoo>(row); break;
         default: return nullptr;
     }
     boss->setup();
