@@ -20,7 +20,7 @@ protected:
     // Walks in ("run"), then the step.
     void play() override;
     // The step between attacks: idles 2 s, then attacks.
-    void StartBoss();
+    void StartBoss() override;
     virtual void AttackBoss() = 0;
     // After an attack: idles 1 s, then a 4 s walk to the right part of the other half of the road,
     // then the step.
