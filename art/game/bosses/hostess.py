@@ -144,6 +144,8 @@ sh.add('hs_hit_txt', '<rect x="-4" y="-4" width="8" height="8" fill="#f0f" opaci
 S = 0.68
 rg = Rig(scale=S)
 rg.bone('shadow', None, (0, 0), 'hs_shadow')
+# The chair held up over her head is drawn behind her, the swung one in front.
+rg.bone('chair_b', None, (0, 0), 'hs_chair')
 rg.bone('hair', None, (0, 0), 'hs_hair')  # placed below from the head
 rg.bone('waist', None, (0, -150), None)
 rg.bone('upper_b', None, (0, 0), 'hs_upper')
@@ -220,6 +222,7 @@ def pose(waist_dy=0, waist_dx=0, lean=0, skirt_r=0, skirt_sx=1, skirt_sy=1, head
         p['chair'] = dict(x=c[0], y=c[1], r=cr, s=1 / S)
     else:
         p['chair'] = dict(v=False)
+    p['chair_b'] = dict(v=False)
     p['swoosh'] = dict(v=False)
     for k in ('cloud1', 'cloud2', 'cloud3', 'stink'):
         p[k] = dict(v=False)
@@ -273,23 +276,28 @@ attack = [(0, P()),
                  extra=dict(cloud1=cl(-230, -150, 2.2, 0, -40), cloud2=cl(200, -120, 1.8, 0, 20), cloud3=cl(-290, -60, 2, 0, 30),
                             stink=dict(x=-40, y=-270, s=1, a=0)))),
           (39, P())]
-# attack2: the chair. She snatches it up over her head, leans back, then lunges and lets it fly from
-# (-250, -170) at fire2, and follows through.
+# attack2: the chair. She snatches it up over her head, leans back and wobbles, then lunges and lets it
+# fly from (-250, -170) at fire2, and follows through.
 REL = (-250 / S, -170 / S)
-def throw_pose(hand_target, cr, **kw):
+def throw_pose(hand_target, cr, behind=False, **kw):
     p0, hand = pose(fa=('ik', hand_target, kw.pop('bend', 1)), **kw)
     c = chair_for_hand(hand, cr)
-    p0['chair'] = dict(x=c[0][0], y=c[0][1], r=cr, s=1 / S)
+    p0['chair_b' if behind else 'chair'] = dict(x=c[0][0], y=c[0][1], r=cr, s=1 / S)
     return p0, c[0]
 a2 = []
 k0, _ = throw_pose((-40, -180), 0, lean=0)
 a2.append((0, k0))
-k1, _ = throw_pose((-10, -330), -30, lean=6, head='hs_head_shout', waist_dy=6, ba=(-60, -40))
+k1, _ = throw_pose((-10, -330), -30, behind=True, lean=6, head='hs_head_shout', waist_dy=6, ba=(-60, -40))
 a2.append((6, k1))
-k2, _ = throw_pose((60, -420), -60, lean=14, head='hs_head_shout', waist_dy=4, waist_dx=10, ba=(-80, -30), head_r=8, plume_r=6, bend=-1)
+k2, _ = throw_pose((96, -388), -80, behind=True, lean=14, head='hs_head_shout', waist_dy=4, waist_dx=10, ba=(-80, -30), head_r=8, plume_r=6, bend=-1)
 a2.append((12, k2))
-k3, _ = throw_pose((70, -430), -64, lean=16, head='hs_head_shout', waist_dy=2, waist_dx=12, ba=(-84, -30), head_r=10, plume_r=-6, bend=-1)
+k3, _ = throw_pose((104, -392), -86, behind=True, lean=16, head='hs_head_shout', waist_dy=2, waist_dx=12, ba=(-84, -30), head_r=10, plume_r=-6, bend=-1)
 a2.append((17, k3))
+# She holds it up a moment, wobbling under its weight: the moment to step out of her lane.
+k3b, _ = throw_pose((100, -398), -80, behind=True, lean=18, head='hs_head_shout', waist_dy=0, waist_dx=14, ba=(-86, -26), head_r=12, plume_r=8, bend=-1)
+a2.append((20, k3b))
+k3c, _ = throw_pose((106, -390), -88, lean=17, head='hs_head_shout', waist_dy=2, waist_dx=12, ba=(-84, -30), head_r=10, plume_r=-6, bend=-1)
+a2.append((23, k3c))
 # Release: the chair's centre at REL exactly.
 lunge = dict(lean=-30, head='hs_head_shout', waist_dx=-80, waist_dy=14, ba=(-40, -60), head_r=-8, legf_r=-26, legb_r=18, skirt_r=-8, plume_r=10)
 w_l = rg.solve(pose(**lunge)[0])
@@ -298,19 +306,19 @@ best = min(range(-180, 181, 5), key=lambda r: math.dist(sh_l, add(REL, rot((GRIP
 grip_at_rel = add(REL, rot((GRIP[0] / S, GRIP[1] / S), best))
 assert math.dist(sh_l, grip_at_rel) < UA + FA, 'the chair must leave from her hand'
 k4, _ = throw_pose(grip_at_rel, best, bend=-1, **lunge)
-a2.append((20, k4))
+a2.append((26, k4))
 k4b = {k: dict(v) for k, v in k4.items()}
 k4b['chair'] = dict(v=False)
-a2.append((21, k4b))
+a2.append((27, k4b))
 k5 = P(lean=-32, head='hs_head_shout', waist_dx=-84, waist_dy=14, fa=(10, -10), ba=(-40, -60), head_r=-10, legf_r=-20, legb_r=14, skirt_r=-6,
        hat_dy=-10, hat_r=-12, plume_r=-10, extra=dict(swoosh=dict(x=-150, y=-180, s=1, a=1)))
-a2.append((23, k5))
+a2.append((29, k5))
 k6 = P(lean=-12, waist_dx=-40, waist_dy=6, fa=(20, -20), ba=(-30, -90), head_r=-4, legf_r=-8, legb_r=6, skirt_r=-3, plume_r=8,
        extra=dict(swoosh=dict(x=-260, y=-180, s=1.2, a=0)))
-a2.append((30, k6))
-a2.append((38, P()))
-a2.append((41, P()))
-fire2 = 21
+a2.append((36, k6))
+a2.append((44, P()))
+a2.append((47, P()))
+fire2 = 27
 # death: the hat flies off, she topples onto her back with her boots in the air.
 def dpose(rr, dx, dy, **kw):
     return P(root=dict(r=rr, pivot=(80, 0), dx=dx, dy=dy), **kw)
@@ -326,7 +334,7 @@ death = [(0, P(head='hs_head_dead', lean=-6, fa=(40, -40), ba=(-60, -60))),
          (40, dpose(88, -20, 26, head='hs_head_dead', fa=(170, 10), ba=(-170, 10), hat_free=((-342, -18), -360), legf_r=104, legb_r=76, skirt_r=14, skirt_sy=0.8,
                     extra=dict(stink=dict(x=90, y=-200, s=1, a=0))))]
 segments = [('stay', stay, 24, {}), ('run', run, 16, {}), ('attack', attack, 40, {'fire1': 20}),
-            ('attack2', a2, 42, {'fire2': fire2}), ('death', death, 41, {})]
+            ('attack2', a2, 48, {'fire2': fire2}), ('death', death, 41, {})]
 # Chair hidden from the fire label on (the flying one takes over).
 text, total = movie_yaml('enemy32_mc', rg, segments, comment='Ms Hostess: stay, run, attack (her cloud at fire1), attack2 (the chair leaves her hand at fire2) and death.')
 
