@@ -7,7 +7,7 @@
 namespace bw {
 
 namespace {
-// Her throwing hand at the fire label, from the movie's origin at her feet.
+// Where the chair leaves her hand at the fire label, from the movie's origin at her feet.
 constexpr Point kHand{-250, -170};
 }  // namespace
 
