@@ -3,7 +3,9 @@
 #include "actors/bosses/beetle.h"
 #include "actors/bosses/cyclist.h"
 #include "actors/bosses/el_zombo.h"
+#include "actors/bosses/hostess.h"
 #include "actors/bosses/turkey_rider.h"
+#include "actors/bosses/voodoo.h"
 #include "actors/bosses/zombie_cavalier.h"
 #include "actors/bosses/zombie_train.h"
 
@@ -18,6 +20,8 @@ std::shared_ptr<BossActor> makeBoss(BossRow& row) {
         case Beetle::kId: boss = std::make_shared<Beetle>(row); break;
         case ElZombo::kId: boss = std::make_shared<ElZombo>(row); break;
         case ZombieTrain::kId: boss = std::make_shared<ZombieTrain>(row); break;
+        case Hostess::kId: boss = std::make_shared<Hostess>(row); break;
+        case Voodoo::kId: boss = std::make_shared<Voodoo>(row); break;
         default: return nullptr;
     }
     boss->setup();
