@@ -16,9 +16,12 @@
 namespace bw {
 
 namespace {
-// Where the boss's feet stand in the intro banner's slot, and how much larger it is drawn there.
-constexpr Point kPortraitFeet{260, 400};
+// Where the boss is drawn in the intro banner's slot: its middle, the top of its head, and how much
+// larger it is there; the head comes just below the band, and a tall boss stands beyond the screen.
+constexpr float kPortraitMiddleX = 260, kPortraitTop = -110;
 constexpr float kPortraitScale = 1.5f;
+// The widest a boss is drawn there, in points.
+constexpr float kPortraitWidth = 640;
 }  // namespace
 
 void BossSchedule::MakeSignal() {
@@ -97,9 +100,12 @@ void BossSchedule::IntroBoss() {
         pose->name = "portrait";
         pose->touchable = false;
         pose->goTo("stay").stop();
-        pose->x = kPortraitFeet.x;
-        pose->y = kPortraitFeet.y;
-        pose->scaleX = pose->scaleY = kPortraitScale;
+        // A long boss (the train) is drawn smaller, so that the banner still shows the whole of it.
+        Rect own = pose->getBounds(pose.get());
+        float scale = std::min(kPortraitScale, kPortraitWidth / std::max(own.width, 1.f));
+        pose->x = kPortraitMiddleX - (own.x + own.width / 2) * scale;
+        pose->y = kPortraitTop - own.y * scale;
+        pose->scaleX = pose->scaleY = scale;
         slot->addChild(pose);
     }
     intro_->name = "intro";
