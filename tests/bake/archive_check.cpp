@@ -61,7 +61,8 @@ nlohmann::json checkArchive(const std::string& zipPath) {
     EXPECT_EQ(library["textureGroups"].size(), 1u);
     for (const auto& group : library["textureGroups"]) {
         EXPECT_EQ(group["scaleFactor"], 2);
-        const std::regex atlasName(R"(atlas[0-9]+@2x\.png)");
+        // Atlases of the full density, and of one pixel a point for soft backdrops.
+        const std::regex atlasName(R"(atlas[0-9]+@[12]x\.png)");
         for (const auto& atlas : group["atlases"]) {
             const std::string file = atlas["file"];
             EXPECT_TRUE(std::regex_match(file, atlasName)) << file;

@@ -60,6 +60,14 @@ TEST_F(FixtureArchive, RoundTripsThroughItsJson) {
     EXPECT_EQ((*plate)["rect"][2], 160);
     EXPECT_EQ((*plate)["rect"][3], 80);
     EXPECT_NEAR((*plate)["origin"][0].get<double>(), 0, 0.01);
+    // A part baked at one pixel a point lies in an atlas of its own density.
+    const auto* soft = texture(library, "soft");
+    ASSERT_NE(soft, nullptr);
+    EXPECT_NEAR((*soft)["rect"][2].get<double>(), 40, 2);
+    for (const auto& atlas : library["textureGroups"][0]["atlases"])
+        for (const auto& t : atlas["textures"])
+            EXPECT_EQ(atlas["file"].get<std::string>().ends_with("@1x.png"), t["symbol"] == "soft")
+                << t["symbol"];
     // Clear parts share one clear area of the atlas, and no visible part lies in it.
     const auto* tall = texture(library, "tall_plate");
     ASSERT_NE(tall, nullptr);

@@ -83,7 +83,7 @@ struct Painter {
         if (const auto part = sources.parts.find(name); part != sources.parts.end()) {
             const Part& p = part->second;
             cairo_save(cr);
-            cairo_scale(cr, 1.0 / kPixelsPerPoint, 1.0 / kPixelsPerPoint);
+            cairo_scale(cr, 1.0 / p.density, 1.0 / p.density);
             cairo_translate(cr, -p.origin[0], -p.origin[1]);
             const double w = widthOf(p.pixels), h = heightOf(p.pixels);
             if (pass == Pass::Measure) {

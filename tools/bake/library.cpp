@@ -68,8 +68,8 @@ Json keyframeJson(const Keyframe& k, const Sources& sources) {
     Pair pivot = k.pivot;
     if (k.ref)
         if (const auto part = sources.parts.find(*k.ref); part != sources.parts.end())
-            pivot = {pivot[0] + part->second.origin[0] / kPixelsPerPoint,
-                     pivot[1] + part->second.origin[1] / kPixelsPerPoint};
+            pivot = {pivot[0] + part->second.origin[0] / part->second.density,
+                     pivot[1] + part->second.origin[1] / part->second.density};
     Json j;
     j["index"] = k.index;
     j["duration"] = k.duration;
@@ -190,47 +190,53 @@ Sources readSources(const LibrarySpec& plan) {
 }
 
 void writeArchive(const Sources& sources, double frameRate, const std::string& zipPath, int maxAtlasSide) {
-    // Clear parts all share one clear area as large as the largest of them: their pictures are never
-    // seen, only their sizes are, so they need no atlas space of their own.
     std::vector<const Part*> parts;
-    std::vector<PackItem> items;
-    int clearWidth = 0, clearHeight = 0;
-    for (const auto& [name, part] : sources.parts) {
-        parts.push_back(&part);
-        if (part.clear) {
-            clearWidth = std::max(clearWidth, widthOf(part.pixels));
-            clearHeight = std::max(clearHeight, heightOf(part.pixels));
-            continue;
-        }
-        items.push_back({widthOf(part.pixels), heightOf(part.pixels), name});
-    }
-    if (clearWidth > 0) items.push_back({clearWidth, clearHeight, "the clear area of hit boxes and plates"});
-    std::vector<AtlasSize> sizes;
-    std::vector<Placement> packed;
-    try {
-        packed = pack(items, sizes, maxAtlasSide);
-    } catch (const BakeError& e) {
-        fail(zipPath, 0, e.what());
-    }
-    std::vector<Placement> placed;
-    for (std::size_t i = 0, item = 0; i < parts.size(); ++i)
-        placed.push_back(parts[i]->clear ? packed.back() : packed[item++]);
-
+    for (const auto& [name, part] : sources.parts) parts.push_back(&part);
     std::vector<Surface> atlases;
     Json atlasList = Json::array();
-    for (std::size_t a = 0; a < sizes.size(); ++a) {
-        atlases.push_back(makeSurface(sizes[a].width, sizes[a].height));
-        atlasList.push_back(
-            {{"file", fmt::format("atlas{}@{}x.png", a, kPixelsPerPoint)}, {"textures", Json::array()}});
-    }
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const Part& part = *parts[i];
-        const Placement& p = placed[i];
-        if (!part.clear) blitExtruded(atlases[p.atlas], part.pixels, p.x, p.y, 1);
-        atlasList[p.atlas]["textures"].push_back(
-            {{"symbol", part.symbol},
-             {"rect", Json::array({p.x, p.y, widthOf(part.pixels), heightOf(part.pixels)})},
-             {"origin", Json::array({part.origin[0], part.origin[1]})}});
+    // Each density has atlases of its own; the full density comes first.
+    for (int density : {kPixelsPerPoint, 1}) {
+        // Clear parts all share one clear area as large as the largest of them: their pictures are
+        // never seen, only their sizes are, so they need no atlas space of their own.
+        std::vector<const Part*> group;
+        std::vector<PackItem> items;
+        int clearWidth = 0, clearHeight = 0;
+        for (const Part* part : parts) {
+            if (part->density != density) continue;
+            group.push_back(part);
+            if (part->clear) {
+                clearWidth = std::max(clearWidth, widthOf(part->pixels));
+                clearHeight = std::max(clearHeight, heightOf(part->pixels));
+                continue;
+            }
+            items.push_back({widthOf(part->pixels), heightOf(part->pixels), part->symbol});
+        }
+        if (group.empty()) continue;
+        if (clearWidth > 0)
+            items.push_back({clearWidth, clearHeight, "the clear area of hit boxes and plates"});
+        std::vector<AtlasSize> sizes;
+        std::vector<Placement> packed;
+        try {
+            packed = pack(items, sizes, maxAtlasSide);
+        } catch (const BakeError& e) {
+            fail(zipPath, 0, e.what());
+        }
+        const std::size_t first = atlases.size();
+        for (const AtlasSize& size : sizes) {
+            atlasList.push_back({{"file", fmt::format("atlas{}@{}x.png", atlases.size(), density)},
+                                 {"textures", Json::array()}});
+            atlases.push_back(makeSurface(size.width, size.height));
+        }
+        for (std::size_t i = 0, item = 0; i < group.size(); ++i) {
+            const Part& part = *group[i];
+            const Placement& p = part.clear ? packed.back() : packed[item++];
+            const std::size_t atlas = first + static_cast<std::size_t>(p.atlas);
+            if (!part.clear) blitExtruded(atlases[atlas], part.pixels, p.x, p.y, 1);
+            atlasList[atlas]["textures"].push_back(
+                {{"symbol", part.symbol},
+                 {"rect", Json::array({p.x, p.y, widthOf(part.pixels), heightOf(part.pixels)})},
+                 {"origin", Json::array({part.origin[0], part.origin[1]})}});
+        }
     }
 
     std::vector<std::vector<unsigned char>> pngs;

@@ -27,6 +27,8 @@ struct Part {
     Where where;
     // Nothing of it shows (a hit box, a button's plate): only its size matters.
     bool clear = false;
+    // Pixels a point it is baked at: kPixelsPerPoint, or 1 for a large, soft backdrop.
+    int density = kPixelsPerPoint;
 };
 
 using Pair = std::array<double, 2>;

@@ -81,7 +81,15 @@ SheetOutline readSheet(const std::string& file) {
         if (id.empty()) continue;
         const int line = static_cast<int>(xmlGetLineNo(n));
         if (!seen.insert(id).second) fail(file, line, "part \"" + id + "\" appears twice");
-        sheet.parts.push_back({id, parseTranslate(file, line, attribute(n, "transform")), line});
+        int density = kPixelsPerPoint;
+        if (const std::string d = attribute(n, "data-density"); !d.empty()) {
+            if (d != "1" && d != std::to_string(kPixelsPerPoint))
+                fail(file, line,
+                     "part \"" + id + "\": data-density is \"" + d + "\", not 1 or " +
+                         std::to_string(kPixelsPerPoint));
+            density = std::stoi(d);
+        }
+        sheet.parts.push_back({id, parseTranslate(file, line, attribute(n, "transform")), line, density});
     }
     return sheet;
 }
@@ -103,7 +111,7 @@ Part SheetRenderer::render(const PartOutline& p) const {
         fail(file, p.line, "part \"" + p.id + "\": " + what);
     }
     if (ink.width <= 0 || ink.height <= 0) fail(file, p.line, "part \"" + p.id + "\" draws nothing");
-    const double k = kPixelsPerPoint;
+    const double k = p.density;
     const double left = ink.x - kMarginPoints, top = ink.y - kMarginPoints;
     Surface full = makeSurface(static_cast<int>(std::ceil((ink.width + 2 * kMarginPoints) * k)),
                                static_cast<int>(std::ceil((ink.height + 2 * kMarginPoints) * k)));
@@ -127,7 +135,7 @@ Part SheetRenderer::render(const PartOutline& p) const {
         seen = {margin, margin, std::max(1, static_cast<int>(std::lround(ink.width * k))),
                 std::max(1, static_cast<int>(std::lround(ink.height * k)))};
     }
-    return {p.id, crop(full, seen), {joint[0] - seen.x, joint[1] - seen.y}, {file, p.line}, clear};
+    return {p.id, crop(full, seen), {joint[0] - seen.x, joint[1] - seen.y}, {file, p.line}, clear, p.density};
 }
 
 Surface renderWholeSheet(const std::string& file, double pixelsPerPoint) {

@@ -15,6 +15,7 @@ struct PartOutline {
     std::string id;
     Pair joint{0, 0};  // in sheet points
     int line = 0;
+    int density = kPixelsPerPoint;  // its data-density attribute
 };
 
 struct SheetOutline {

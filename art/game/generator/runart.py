@@ -36,10 +36,11 @@ class Sheet:
         self.parts = []
         self.ids = set()
 
-    def add(self, pid, body, box, cls='ink cel'):
+    def add(self, pid, body, box, cls='ink cel', density=None):
+        """`density` 1 bakes a large, soft backdrop at one pixel a point."""
         assert pid not in self.ids, pid
         self.ids.add(pid)
-        self.parts.append((pid, body, box, cls))
+        self.parts.append((pid, body, box, cls, density))
         return pid
 
     def box(self, pid, x0, y0, x1, y1):
@@ -54,7 +55,7 @@ class Sheet:
         out = []
         pad = 24
         maxw = 0
-        for pid, body, (x0, y0, x1, y1), cls in self.parts:
+        for pid, body, (x0, y0, x1, y1), cls, density in self.parts:
             w, h = x1 - x0 + 2 * pad, y1 - y0 + 2 * pad
             if x + w > width and x > 0:
                 x = 0
@@ -62,6 +63,8 @@ class Sheet:
                 row_h = 0
             tx, ty = x + pad - x0, y + pad - y0
             c = f' class="{cls}"' if cls else ''
+            if density:
+                c += f' data-density="{density}"'
             out.append(f'<g id="{pid}" transform="translate({tx:g} {ty:g})"{c}>{body}</g>')
             x += w
             maxw = max(maxw, x)

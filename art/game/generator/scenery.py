@@ -91,9 +91,9 @@ def house():
 def build(sheet, syms):
     for n in (1, 2):
         body, box = far(DAY, n, False)
-        sheet.add(f'bg{n}_mc', body, box, cls='')
+        sheet.add(f'bg{n}_mc', body, box, cls='', density=1)
     body, box = far(MOON, 1, True)
-    sheet.add('bg1_mc_sm', body, box, cls='')
+    sheet.add('bg1_mc_sm', body, box, cls='', density=1)
     for sm, c, suf in ((False, DAY, ''), (True, MOON, '_sm')):
         b, bx = road_back(c, sm)
         sheet.add(f'road_back_mc{suf}', b, bx, cls='')
