@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "run/bg.h"
+#include "run/ui/statistics.h"
 #include "run/ui/ui.h"
 #include "run/world.h"
 #include "shell/game.h"
@@ -30,6 +32,23 @@ bool onPauseButton(Point p) {
         if (o->name == "pause") return true;
     return false;
 }
+
+// The end house: null while none stands on the road, false while it lies ahead, true once reached.
+json endHouseState(const World& w) {
+    if (!w.bg || !w.bg->endSaloon) return nullptr;
+    return w.endMove;
+}
+
+// The results laid over the run, or null: which end they close and whether their buttons have landed.
+json resultsState() {
+    Statistics* s = Statistics::inst;
+    if (!s || Game::window != "stat") return nullptr;
+    bool landed = false;
+    if (auto mov = std::dynamic_pointer_cast<Container>(s->getChildByPath("sp/mov")))
+        if (auto menu = mov->getChildByName("menu_bt")) landed = menu->alpha >= 1;
+    return {
+        {"end", s->endgamestat}, {"black", s->blackQuadNeeded}, {"bonus", s->bonuscoins}, {"landed", landed}};
+}
 }  // namespace
 
 json runState() {
@@ -54,6 +73,10 @@ json runState() {
             {"enemies", alive},
             {"anyKill", Game::stat.kill > 0},
             {"boss", boss},
+            {"bossCount", w->bossCount},
+            {"bossActive", w->bossActive},
+            {"endHouse", endHouseState(*w)},
+            {"results", resultsState()},
             {"offer", w->ui->offer.open()},
             {"reviveGem", w->ui->offer.reviveGem},
             {"gold", w->ui->score},
@@ -126,9 +149,27 @@ void AutoPlayer::swipe(float x, float y, float dy) {
     lastSwipe_ = tick_;
 }
 
+void AutoPlayer::answerOffer(World& w) {
+    release();
+    if (offerSeen_ < 0) offerSeen_ = tick_;
+    // Once the offer has slid in: the gem button pressed on one frame, released on the next.
+    long since = tick_ - offerSeen_;
+    auto button = w.ui->offer.revive ? w.ui->offer.revive->getChildByName("gem_bt") : nullptr;
+    if (!button || since < 60) return;
+    Point p = centre(*button);
+    Stage& s = main_.stage();
+    if (since % 20 == 0) s.touch(1, TouchPhase::Began, p);
+    if (since % 20 == 1) s.touch(1, TouchPhase::Ended, p);
+}
+
 void AutoPlayer::frame(Random& random) {
     ++tick_;
     World* w = Game::window == "game" ? World::inst : nullptr;
+    if (revive && w && w->ui && w->ui->offer.open()) {
+        answerOffer(*w);
+        return;
+    }
+    offerSeen_ = -1;
     if (!w || !w->startMove) {
         release();
         return;
