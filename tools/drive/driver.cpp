@@ -288,6 +288,11 @@ json Driver::run(const std::string& line) {
                              },
                          .drawCalls = [&] { return d.painter->drawCalls(); },
                          .quads = [&] { return d.painter->quads(); },
+                         .fill =
+                             [&] {
+                                 Stage& s = d.main->stage();
+                                 return d.painter->filledArea() / (double(s.width()) * s.height());
+                             },
                          .textureMb = [&] { return double(d.gpu.textureBytes()) / (1024.0 * 1024.0); }};
         return {{"ok", true}, {"bench", bench(*d.main, d.clocks.random, long(number(1)), hooks)}};
     }

@@ -318,6 +318,7 @@ json bench(Main& main, Random& random, long frames, const BenchHooks& hooks) {
     AutoPlayer bot(main);
     std::vector<double> stepUs, drawMs;
     std::vector<int> calls, quads;
+    std::vector<double> fill;
     using clock = std::chrono::steady_clock;
     for (long i = 0; i < frames; ++i) {
         bot.frame(random);
@@ -330,6 +331,7 @@ json bench(Main& main, Random& random, long frames, const BenchHooks& hooks) {
         drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         calls.push_back(hooks.drawCalls());
         quads.push_back(hooks.quads());
+        fill.push_back(hooks.fill());
     }
     auto at = [](std::vector<double> v, double q) {
         if (v.empty()) return 0.0;
@@ -348,6 +350,7 @@ json bench(Main& main, Random& random, long frames, const BenchHooks& hooks) {
             {"draw_ms", {{"median", at(drawMs, 0.5)}, {"p99", at(drawMs, 0.99)}}},
             {"draw_calls", {{"median", median(calls)}, {"max", most(calls)}}},
             {"quads", {{"median", median(quads)}, {"max", most(quads)}}},
+            {"fill_screens", {{"median", at(fill, 0.5)}, {"max", at(fill, 1)}}},
             {"texture_mb", hooks.textureMb()}};
 }
 

@@ -46,6 +46,8 @@ struct BenchHooks {
     std::function<void()> drawAndFinish;
     std::function<int()> drawCalls;
     std::function<int()> quads;
+    // The frame's drawn area in screens: 1 is the stage covered once.
+    std::function<double()> fill;
     std::function<double()> textureMb;
 };
 nlohmann::json bench(Main& main, Random& random, long frames, const BenchHooks& hooks);
