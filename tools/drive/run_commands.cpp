@@ -4,10 +4,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "run/bg.h"
-#include "run/ui/statistics.h"
 #include "run/ui/ui.h"
 #include "run/world.h"
+#include "run_end_state.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "utils/random.h"
@@ -31,23 +30,6 @@ bool onPauseButton(Point p) {
     for (DisplayObject* o = Main::inst->stage().objectAt(p); o; o = o->parent())
         if (o->name == "pause") return true;
     return false;
-}
-
-// The end house: null while none stands on the road, false while it lies ahead, true once reached.
-json endHouseState(const World& w) {
-    if (!w.bg || !w.bg->endSaloon) return nullptr;
-    return w.endMove;
-}
-
-// The results laid over the run, or null: which end they close and whether their buttons have landed.
-json resultsState() {
-    Statistics* s = Statistics::inst;
-    if (!s || Game::window != "stat") return nullptr;
-    bool landed = false;
-    if (auto mov = std::dynamic_pointer_cast<Container>(s->getChildByPath("sp/mov")))
-        if (auto menu = mov->getChildByName("menu_bt")) landed = menu->alpha >= 1;
-    return {
-        {"end", s->endgamestat}, {"black", s->blackQuadNeeded}, {"bonus", s->bonuscoins}, {"landed", landed}};
 }
 }  // namespace
 
@@ -147,19 +129,6 @@ void AutoPlayer::swipe(float x, float y, float dy) {
     s.touch(2, TouchPhase::Moved, {x, y + dy / 2});
     s.touch(2, TouchPhase::Ended, {x, y + dy});
     lastSwipe_ = tick_;
-}
-
-void AutoPlayer::answerOffer(World& w) {
-    release();
-    if (offerSeen_ < 0) offerSeen_ = tick_;
-    // Once the offer has slid in: the gem button pressed on one frame, released on the next.
-    long since = tick_ - offerSeen_;
-    auto button = w.ui->offer.revive ? w.ui->offer.revive->getChildByName("gem_bt") : nullptr;
-    if (!button || since < 60) return;
-    Point p = centre(*button);
-    Stage& s = main_.stage();
-    if (since % 20 == 0) s.touch(1, TouchPhase::Began, p);
-    if (since % 20 == 1) s.touch(1, TouchPhase::Ended, p);
 }
 
 void AutoPlayer::frame(Random& random) {
