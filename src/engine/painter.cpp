@@ -1,6 +1,7 @@
 #include "engine/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bw {
 
@@ -14,6 +15,9 @@ void Painter::begin(float stageWidth, float stageHeight, std::uint32_t clearColo
     bound_.clear();
     drawCalls_ = 0;
     quads_ = 0;
+    filled_ = 0;
+    stageWidth_ = stageWidth;
+    stageHeight_ = stageHeight;
     gpu_.beginFrame(stageWidth, stageHeight, clearColour);
 }
 
@@ -46,6 +50,18 @@ void Painter::drawQuad(const RenderState& state, Rect local, const Texture* text
                              ((c >> 8) & 255) / 255.f * a, (c & 255) / 255.f * a, a, state.brightness, slot});
     }
     ++quads_;
+    filled_ += visibleArea(state.matrix, local);
+}
+
+// The part of the quad on the stage, taken as its bounding box's share that lies on the stage.
+double Painter::visibleArea(const Matrix& m, Rect local) const {
+    double area = std::abs(double(m.a) * m.d - double(m.b) * m.c) * local.width * local.height;
+    Rect box = m.transform(local);
+    if (box.width <= 0 || box.height <= 0) return 0;
+    double w = std::min<double>(box.right(), stageWidth_) - std::max<double>(box.x, 0);
+    double h = std::min<double>(box.bottom(), stageHeight_) - std::max<double>(box.y, 0);
+    if (w <= 0 || h <= 0) return 0;
+    return area * (w * h) / (double(box.width) * box.height);
 }
 
 void Painter::flush() {

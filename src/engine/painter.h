@@ -31,9 +31,13 @@ public:
 
     int drawCalls() const { return drawCalls_; }
     int quads() const { return quads_; }
+    // The stage area the frame's quads cover on the stage, overlaps counted as often as they are
+    // drawn (points²).
+    double filledArea() const { return filled_; }
 
 private:
     void flush();
+    double visibleArea(const Matrix& m, Rect local) const;
     float slotFor(std::uint32_t texture);
     platform::Gpu& gpu_;
     const TextContext& text_;
@@ -42,6 +46,8 @@ private:
     std::shared_ptr<GpuPicture> white_;  // what untextured quads sample
     int drawCalls_ = 0;
     int quads_ = 0;
+    double filled_ = 0;
+    float stageWidth_ = 0, stageHeight_ = 0;
 };
 
 }  // namespace bw

@@ -243,15 +243,19 @@ void BossSchedule::nextSegment() {
 void BossSchedule::passMark() {
     w.bossObj = nullptr;
     w.signal_all -= 1;
+    // A special-task run has this one segment: it ends as if its boss had fallen.
+    if (w.isSpecialLevel) endSpecialRunLater();
     nextSegment();
+}
+
+void BossSchedule::endSpecialRunLater() {
+    w.ui->distMov->visible = false;
+    w.later(4, [this] { doEndGame(); });
 }
 
 void BossSchedule::KillBoss(bool playSound) {
     if (!w.boss) return;
-    if (w.isSpecialLevel) {
-        w.ui->distMov->visible = false;
-        w.later(4, [this] { doEndGame(); });
-    }
+    if (w.isSpecialLevel) endSpecialRunLater();
     runTweens().killTweensOf(w.boss.get());
     w.bossObj = nullptr;
     nextSegment();

@@ -29,7 +29,8 @@ public:
     // The banner drops 2 s later and goes.
     void PlayMov(const std::shared_ptr<Movie>& banner);
     void RemoveMov();
-    // Without a finished boss the mark passes: the segment ends as a kill would end it, without credit.
+    // Without a finished boss the mark passes: the segment ends as a kill would end it, without credit
+    // to the boss row (a special-task run still ends and wins its stage).
     void passMark();
 
 private:
@@ -37,6 +38,8 @@ private:
     void BossTxt(const std::string& label);
     void EndIntro();
     void nextSegment();
+    // Hides the progress bar; the results follow 4 s later.
+    void endSpecialRunLater();
 
     World& w;
     BossHooks hooks_;

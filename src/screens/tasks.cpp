@@ -185,6 +185,9 @@ void Menu::showSpeciaTask() {
         if (i == num) play->x = stage->x;
     }
     play->visible = skip->visible = num < kSpecialStages;
+    // Under the last stage the play button would lie beneath the skip button, which takes the slot that
+    // the first stage's play button has left.
+    if (num == kSpecialStages - 1) skip->x = childMovie(w.movie, kStages[0])->x;
 
     if (held->num > held->numrewarded) {
         Game::playSound("shop_buy");

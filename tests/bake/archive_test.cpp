@@ -108,6 +108,9 @@ TEST_F(FixtureArchive, RoundTripsThroughItsJson) {
     EXPECT_EQ((*findLayer(*button, "bt"))["keyframes"][1]["tweened"], false);
     EXPECT_EQ((*findLayer(*button, "plate"))["keyframes"][0]["ref"], "plate");
     EXPECT_EQ((*findLayer(*button, "plate"))["keyframes"][0]["duration"], 2);
+    // A layer of invisible parts only is hit-tested but never drawn; a drawn layer keeps its alpha.
+    EXPECT_EQ((*findLayer(*button, "plate"))["keyframes"][0]["alpha"], 0);
+    EXPECT_EQ((*findLayer(*button, "bt"))["keyframes"][0]["alpha"], 1);
 }
 
 TEST_F(FixtureArchive, BakesTheSameBytesTwice) {

@@ -64,7 +64,8 @@ Json pairJson(const Pair& p) { return Json::array({p[0], p[1]}); }
 
 // The archive's pivot is the point of the shown picture that sits at "loc"; the runtime places a picture by
 // it alone, so a part's joint is written into it.
-Json keyframeJson(const Keyframe& k, const Sources& sources) {
+// `hidden`: the keyframe's alpha is written as 0 (a layer of invisible parts).
+Json keyframeJson(const Keyframe& k, const Sources& sources, bool hidden) {
     Pair pivot = k.pivot;
     if (k.ref)
         if (const auto part = sources.parts.find(*k.ref); part != sources.parts.end())
@@ -78,12 +79,24 @@ Json keyframeJson(const Keyframe& k, const Sources& sources) {
     j["scale"] = pairJson(k.scale);
     j["skew"] = pairJson(k.skew);
     j["pivot"] = pairJson(pivot);
-    j["alpha"] = k.alpha;
+    j["alpha"] = hidden ? 0.0 : k.alpha;
     j["visible"] = k.visible;
     j["ease"] = k.ease;
     j["tweened"] = k.tweened;
     if (k.label) j["label"] = *k.label;
     return j;
+}
+
+// A layer whose every picture is a clear part: drawing it would only blend transparent pixels.
+bool clearLayer(const Layer& layer, const Sources& sources) {
+    bool any = false;
+    for (const Keyframe& k : layer.keyframes) {
+        if (!k.ref) continue;
+        const auto part = sources.parts.find(*k.ref);
+        if (part == sources.parts.end() || !part->second.clear) return false;
+        any = true;
+    }
+    return any;
 }
 
 Json moviesJson(const Sources& sources) {
@@ -95,7 +108,9 @@ Json moviesJson(const Sources& sources) {
             l["name"] = layer.name;
             if (layer.flipbook) l["flipbook"] = true;
             l["keyframes"] = Json::array();
-            for (const Keyframe& k : layer.keyframes) l["keyframes"].push_back(keyframeJson(k, sources));
+            const bool hidden = clearLayer(layer, sources);
+            for (const Keyframe& k : layer.keyframes)
+                l["keyframes"].push_back(keyframeJson(k, sources, hidden));
             layers.push_back(std::move(l));
         }
         movies.push_back({{"id", id}, {"layers", std::move(layers)}});

@@ -10,6 +10,7 @@
 
 #include "app/asset_folder.h"
 #include "app/register_screens.h"
+#include "autoplay_command.h"
 #include "boss_command.h"
 #include "chimebox/sound_manager.h"
 #include "engine/image.h"
@@ -274,21 +275,9 @@ json Driver::run(const std::string& line) {
         if (!skipDistance(int(number(1)))) return {{"ok", false}, {"error", "skip needs a run"}};
         return {{"ok", true}};
     }
-    if (cmd == "autoplay") {
-        // autoplay N [KEY VALUE]: N frames of the bot, or until that key of `state` has the value.
-        need(1);
-        AutoPlayer bot(*d.main);
-        std::optional<json> want;
-        if (w.size() > 3) want = valueOf(w[3]);
-        for (long n = long(number(1)); n > 0; --n) {
-            if (want && stateAt(*d.main, d.frame, w[2]) == *want) break;
-            bot.frame(d.clocks.random);
-            d.step();
-        }
-        if (want && stateAt(*d.main, d.frame, w[2]) != *want)
-            return {{"ok", false}, {"error", fmt::format("{} never became {}", w[2], want->dump())}};
-        return {{"ok", true}, {"frame", d.frame}, {"window", Game::window}};
-    }
+    if (auto answer = autoplayCommand(*d.main, d.clocks.random, w,
+                                      {.step = [&] { d.step(); }, .frame = [&] { return d.frame; }}))
+        return *answer;
     if (cmd == "bench") {
         need(1);
         BenchHooks hooks{.step = [&] { d.step(); },
@@ -299,6 +288,11 @@ json Driver::run(const std::string& line) {
                              },
                          .drawCalls = [&] { return d.painter->drawCalls(); },
                          .quads = [&] { return d.painter->quads(); },
+                         .fill =
+                             [&] {
+                                 Stage& s = d.main->stage();
+                                 return d.painter->filledArea() / (double(s.width()) * s.height());
+                             },
                          .textureMb = [&] { return double(d.gpu.textureBytes()) / (1024.0 * 1024.0); }};
         return {{"ok", true}, {"bench", bench(*d.main, d.clocks.random, long(number(1)), hooks)}};
     }

@@ -6,6 +6,7 @@
 
 #include "run/ui/ui.h"
 #include "run/world.h"
+#include "run_end_state.h"
 #include "shell/game.h"
 #include "shell/main.h"
 #include "utils/random.h"
@@ -54,6 +55,10 @@ json runState() {
             {"enemies", alive},
             {"anyKill", Game::stat.kill > 0},
             {"boss", boss},
+            {"bossCount", w->bossCount},
+            {"bossActive", w->bossActive},
+            {"endHouse", endHouseState(*w)},
+            {"results", resultsState()},
             {"offer", w->ui->offer.open()},
             {"reviveGem", w->ui->offer.reviveGem},
             {"gold", w->ui->score},
@@ -129,6 +134,11 @@ void AutoPlayer::swipe(float x, float y, float dy) {
 void AutoPlayer::frame(Random& random) {
     ++tick_;
     World* w = Game::window == "game" ? World::inst : nullptr;
+    if (revive && w && w->ui && w->ui->offer.open()) {
+        answerOffer(*w);
+        return;
+    }
+    offerSeen_ = -1;
     if (!w || !w->startMove) {
         release();
         return;
@@ -277,6 +287,7 @@ json bench(Main& main, Random& random, long frames, const BenchHooks& hooks) {
     AutoPlayer bot(main);
     std::vector<double> stepUs, drawMs;
     std::vector<int> calls, quads;
+    std::vector<double> fill;
     using clock = std::chrono::steady_clock;
     for (long i = 0; i < frames; ++i) {
         bot.frame(random);
@@ -289,6 +300,7 @@ json bench(Main& main, Random& random, long frames, const BenchHooks& hooks) {
         drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         calls.push_back(hooks.drawCalls());
         quads.push_back(hooks.quads());
+        fill.push_back(hooks.fill());
     }
     auto at = [](std::vector<double> v, double q) {
         if (v.empty()) return 0.0;
@@ -307,6 +319,7 @@ json bench(Main& main, Random& random, long frames, const BenchHooks& hooks) {
             {"draw_ms", {{"median", at(drawMs, 0.5)}, {"p99", at(drawMs, 0.99)}}},
             {"draw_calls", {{"median", median(calls)}, {"max", most(calls)}}},
             {"quads", {{"median", median(quads)}, {"max", most(quads)}}},
+            {"fill_screens", {{"median", at(fill, 0.5)}, {"max", at(fill, 1)}}},
             {"texture_mb", hooks.textureMb()}};
 }
 

@@ -8,6 +8,7 @@
 namespace bw {
 class Main;
 class Random;
+class World;
 }  // namespace bw
 
 namespace bw::drive {
@@ -22,8 +23,11 @@ class AutoPlayer {
 public:
     explicit AutoPlayer(Main& main) : main_(main) {}
     void frame(Random& random);
+    // Buys every revive that is offered with gems, by touching the offer's gem button.
+    bool revive = false;
 
 private:
+    void answerOffer(World& w);
     void tap(float x, float y, int finger);
     void release();
     void swipe(float x, float y, float dy);
@@ -33,6 +37,7 @@ private:
     long lastSwipe_ = -100;
     long lastTap_ = -100;
     long selectorAt_ = -1;
+    long offerSeen_ = -1;
 };
 
 struct BenchHooks {
@@ -41,6 +46,8 @@ struct BenchHooks {
     std::function<void()> drawAndFinish;
     std::function<int()> drawCalls;
     std::function<int()> quads;
+    // The frame's drawn area in screens: 1 is the stage covered once.
+    std::function<double()> fill;
     std::function<double()> textureMb;
 };
 nlohmann::json bench(Main& main, Random& random, long frames, const BenchHooks& hooks);

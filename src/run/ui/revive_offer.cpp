@@ -65,16 +65,17 @@ void ReviveOffer::ShowRevive(const std::shared_ptr<Movie>& cutScene) {
     skip_->touchGroup = true;
     revive->addChild(skip_);
     bool noAmmo = w.runBack;
-    title_ =
-        styledText(312, 105, Game::GetString(noAmmo ? "_reviveNoAmmo1" : "_reviveNoLife1"), styles::boss());
+    title_ = styledText(312, 105, Game::GetString(noAmmo ? "_reviveNoAmmo1" : "_reviveNoLife1"),
+                        styles::offerTitle());
     title_->x = -156;
-    title_->y = 150;
+    title_->y = 155;
     title_->setRotation(kTilt);
     revive->addChild(title_);
     subtitle_ = styledText(300, 45, Game::GetString(noAmmo ? "_reviveNoAmmo2" : "_reviveNoLife2"),
                            styles::reviveTitle());
+    // Between the title and the buttons' top edge.
     subtitle_->x = -150;
-    subtitle_->y = 250;
+    subtitle_->y = 226;
     subtitle_->setRotation(kTilt);
     revive->addChild(subtitle_);
     auto group = std::make_shared<Container>();
@@ -84,11 +85,11 @@ void ReviveOffer::ShowRevive(const std::shared_ptr<Movie>& cutScene) {
     group->addChild(have);
     auto icon = gameMovie("gem_mc");
     icon->scaleX = icon->scaleY = 0.8f;
-    icon->x = 16;
+    icon->x = 22;
     icon->y = 30;
     group->addChild(icon);
     txtourgem = styledText(80, 36, std::to_string(ui.scoreGem) + " )", styles::ourgems2());
-    txtourgem->x = 34;
+    txtourgem->x = 40;
     group->addChild(txtourgem);
     group->x = -40;
     group->y = 390;

@@ -205,9 +205,11 @@ void Statistics::ScaleIcon(const std::string& icon, int field) {
         Game::playSound("tip");
         o->scaleX = o->scaleY = 1.5f;
         tw.to(o, 0.2, {.to = {{TweenProp::Scale, 1}}, .ease = Ease::BackOut});
+        showFaintIcon(icon.substr(0, icon.size() - std::string_view("_tab").size()));
         return;
     }
     Game::playSound("slide");
+    o->alpha = 1;
     o->scaleX = o->scaleY = 2;
     std::weak_ptr<DisplayObject> wo = o;
     tw.to(o, 0.35, {.to = {{TweenProp::Scale, 1}}, .ease = Ease::BackIn, .onComplete = [wo] {
@@ -228,6 +230,14 @@ void Statistics::ScaleIcon(const std::string& icon, int field) {
     tw.to(f, 0.35, {.to = {{TweenProp::Scale, 1}, {TweenProp::Y, y}}, .ease = Ease::BackIn});
     later(0.66, [this, field] { TextAnim(field); });
     later(0.66 + 1.2, [this, field] { checkForRecord(field); });
+}
+
+void Statistics::showFaintIcon(const std::string& icon) {
+    auto o = mov->getChildByName(icon);
+    if (!o || o->visible) return;
+    o->alpha = 0.3f;
+    o->visible = true;
+    mov->addChild(o);
 }
 
 void Statistics::txtUpdate(int field) {
@@ -302,8 +312,10 @@ void Statistics::checkForRecord(int field) {
     if (leaving_ || !mov) return;
     auto mark = Game::_movieCreator->createMovie("record_mc");
     auto f = fields[std::size_t(field)];
+    // Drawn wider than a cell: shrunk, so that marks of neighbouring cells do not cover each other.
+    mark->scaleX = mark->scaleY = 0.75f;
     mark->x = f->x;
-    mark->y = f->y - 45;
+    mark->y = f->y - 40;
     mark->touchable = false;
     mark->playTo(lastFrame());
     mov->addChild(mark);

@@ -44,6 +44,8 @@ private:
     };
     void ShowStats();
     void ScaleIcon(const std::string& icon, int field = -1);
+    // A cell shows its icon faintly from the moment its tab appears until the icon's own turn.
+    void showFaintIcon(const std::string& icon);
     void TextAnim(int field);
     void txtUpdate(int field);
     void ShowBonusCoins(const std::string& step);

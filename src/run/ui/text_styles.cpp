@@ -21,7 +21,9 @@ TextStyle revive() { return {"white_font_4", 38, 0xFFFFFF, HAlign::Left, VAlign:
 TextStyle signal() { return {Game::_font, 40, 0xB16A00}; }
 TextStyle tutorial() { return {Game::_font, 40, 0x4A0000}; }
 TextStyle boss() { return {Game::_font, 100, 0xFFFFFF}; }
-TextStyle reviveTitle() { return {Game::_font, 40, 0xFFCC00}; }
+// The revive offer's title and subtitle stand on light parchment: dark ink and a deep orange.
+TextStyle offerTitle() { return {Game::_font, 100, 0x2B1510}; }
+TextStyle reviveTitle() { return {Game::_font, 40, 0xA33C00}; }
 TextStyle ourgems() { return {Game::_font, 30, 0x8E0E0E, HAlign::Right, VAlign::Center}; }
 TextStyle ourgems2() { return {Game::_font, 30, 0x8E0E0E, HAlign::Left, VAlign::Center}; }
 }  // namespace styles

@@ -33,6 +33,7 @@ TextStyle revive();
 TextStyle signal();
 TextStyle tutorial();
 TextStyle boss();
+TextStyle offerTitle();
 TextStyle reviveTitle();
 TextStyle ourgems();
 TextStyle ourgems2();
