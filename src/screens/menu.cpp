@@ -16,6 +16,8 @@ namespace {
 // Rounds carried into runs once the tutorial run is over.
 constexpr int kFirstRevolverRounds = 25;
 constexpr int kFirstShotgunRounds = 20;
+// Runs played before a plain visit asks for the store's rating prompt.
+constexpr int kRatingAfterRuns = 7;
 }  // namespace
 
 Menu::Menu() {
@@ -116,10 +118,15 @@ void Menu::IniMenu() {
     task->visible = false;
 
     if (!checkForBonus() && idleBarman) {
-        if (countPlay >= 7) Game::inst->doAds("showRate");
+        const bool rate = countPlay >= kRatingAfterRuns;
         const CharacterRow* ringChar = data.ReturnCharById(kRingCharacter);
-        if (!tut.feb2019hero || (data.heroObject.ring == data.ringCap() && ringChar && !ringChar->bought))
+        if (!tut.feb2019hero || (data.heroObject.ring == data.ringCap() && ringChar && !ringChar->bought)) {
+            // The store's rating prompt lies over everything: it waits until the news is closed.
+            rateAfterNews = rate;
             showNewsWindow();
+        } else if (rate) {
+            Game::inst->doAds("showRate");
+        }
         scheduleBarman(std::floor(randomDraw() * 10) + 10);
     }
     checkForTask();

@@ -96,6 +96,8 @@ private:
     bool shopaftertext = false;
     bool miniaftertext = false;
     bool showingReward = false;
+    // The rating prompt of this entry waits for the news window to close.
+    bool rateAfterNews = false;
     std::optional<DailyRewardRow> rewObj;
     int countPlay = 0;
     bool built_ = false;

@@ -18,7 +18,8 @@ void Menu::openTutorSpeech() {
     holdFrame(*head(), 1);
     openSpeechWindow();
     MoviePtr window = speechWindow();
-    window->goTo("end").stop();
+    // Held open, with the first step's picture playing inside it.
+    window->goTo("end").playChildrenOnly();
     if (auto c = window->getChildByName("close_dialog")) c->visible = false;
     MoviePtr close = childMovie(window, "close_bt");
     close->visible = true;

@@ -45,8 +45,12 @@ void Menu::showNewsWindow() {
             Shop::inst->SelectChar(std::string(kRingCharacter));
         }
     });
-    bindButton(close, [root] {
+    bindButton(close, [this, root] {
         if (auto r = root.lock()) r->removeFromParent();
+        if (rateAfterNews) {
+            rateAfterNews = false;
+            Game::inst->doAds("showRate");
+        }
     });
 }
 
