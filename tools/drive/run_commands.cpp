@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "fist_dodge.h"
 #include "run/ui/ui.h"
 #include "run/world.h"
 #include "run_end_state.h"
@@ -235,6 +236,11 @@ void AutoPlayer::frame(Random& random) {
                             return;
                         }
         }
+    }
+    // Step out of the lane of a fist that falls on the hero.
+    if (auto step = fistDodge(*w); step && tick_ - lastSwipe_ > 16) {
+        swipe(hero.x, hero.y - 80, *step * 80.f);
+        return;
     }
     // Dodge a projectile that is about to land on the hero.
     if (tick_ - lastSwipe_ > 40)
