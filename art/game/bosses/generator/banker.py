@@ -52,7 +52,7 @@ part('safe_door',
      f'<g transform="translate(68 38)"><circle r="15" fill="none" stroke="#2b1510" stroke-width="7"/><circle r="15" fill="none" stroke="{BRASS}" stroke-width="3"/>'
      f'<path d="M0-22v44M-19 11l38-22M-19-11l38 22" stroke="#2b1510" stroke-width="5"/><circle r="5" fill="{BRASS}" class="fine"/></g>'
      + ''.join(f'<circle cx="126" cy="{y}" r="4" fill="{BRASS}" class="fine"/>' for y in (-52, -20, 12, 44))
-     + f'<text x="68" y="-48" font-size="15" text-anchor="middle" fill="{BRASS}" stroke="#2b1510" stroke-width="3">BANK</text>',
+     + f'<text x="68" y="-48" font-size="15" font-family="Roboto Slab" font-weight="bold" text-anchor="middle" fill="{BRASS}" stroke="#2b1510" stroke-width="3">BANK</text>',
      w=200, h=240)
 part('bk_arm', f'<path d="M-16 0q-8 40-2 68h26q6-32 4-68z" fill="{NAVY}"/><path d="M-6 4v60M6 4v60" stroke="{STRIPE}" stroke-width="2"/>'
      f'<path d="M-20 62h32v12h-32z" fill="{SHIRT}"/><circle cx="-2" cy="68" r="3" fill="{BRASS}" stroke="none"/>'
@@ -208,4 +208,6 @@ yaml = movie_yaml('enemy31_mc', rig, TOTAL, pose_c, L, sample,
                   'run (a waddle with the door open), death to death_stop (the door bursts and the loot spills), death2 (he sits down).')
 part('intro_enemy31_mc', compose(rig, P, pose(20), 1.5, (740, 720)), '', w=2400, h=2000, joint=(0.1, 0.2))
 sheet.write(OUT + '.svg')
+if len(sys.argv) > 2:  # the saloon's portrait (art/menu/windows/windows.svg, group portrait_enemy31_mc)
+    print(compose(Rig([b for b in bones if not b.layer or b.name in ('arm_b', 'body', 'safe', 'head', 'hat', 'arm_f')]), P, pose(20), 0.9, (9, 205)))
 open(OUT + '.yaml', 'w').write(yaml)

@@ -79,15 +79,19 @@ part('bd_hit_txt', '<rect x="-4" y="-4" width="8" height="8" fill="#f0f" opacity
 # The fist that falls on the hero's lane: its shadow, the fist on its long arm, the dust and the crack.
 part('bd_fist_shadow', '<ellipse rx="120" ry="34" fill="#2b1510" opacity=".45" stroke="none"/>'
      '<ellipse rx="132" ry="40" fill="none" stroke="#c8402e" stroke-width="6" stroke-dasharray="18 12"/>', '', w=300, h=120)
+fingers = ''.join(f'<rect x="{-82 + 41 * i}" y="-96" width="41" height="96" rx="19" fill="{GREEN}"/>' for i in range(4))
 part('bd_fist_down',
-     f'<path d="M-46-900v720h92v-720z" fill="{GREEN}"/><path d="M-46-420h92M-46-300h92" stroke="{BANDAGE}" stroke-width="18"/>'
-     f'<path d="M-46-420h92M-46-300h92" class="line" stroke-width="1.5"/>'
-     f'<path d="M-80-200q-12-60 30-60h100q42 0 30 60l-6 150q-4 50-74 50t-74-50z" fill="{GREEN}"/>'
-     f'<path d="M-70-60q70 14 140 0M-72-110q72 12 144 0" class="line" stroke="{GREEN_D}" stroke-width="4"/>'
-     f'<path d="M-76-30h152v18h-152z" fill="{BRASS}"/>'
-     + ''.join(f'<circle cx="{x}" cy="-21" r="5" fill="#c98a1a" stroke="none"/>' for x in (-54, -18, 18, 54))
-     + f'<path d="M-120-500l-20-300M120-520l24-280M-100-700l-10-200M96-760l12-140" stroke="#fff6cf" stroke-width="8" stroke-linecap="round" opacity=".7"/>',
-     w=340, h=1000, joint=(0.5, 0.95))
+     f'<path d="M-44-1000l-6 780h100l-6-780z" fill="{GREEN}"/>'
+     f'<path d="M-48-520h96M-47-400h94" stroke="{BANDAGE}" stroke-width="20"/><path d="M-48-520h96M-47-400h94" class="line" stroke-width="1.5"/>'
+     f'<path d="M-20-700l12 8M-18-680l14-4M-16-660l12 8" class="line" stroke="{GREEN_D}" stroke-width="3"/>'
+     f'<path d="M-84-250q-8 0-8 16v160h184v-160q0-16-8-16z" fill="{GREEN}"/>'
+     f'<path d="M-60-230q60 14 120 0" class="line" stroke="{GREEN_D}" stroke-width="4"/>'
+     + fingers +
+     f'<path d="M-86-150q-12 46 26 58h60q16-6 8-22-34-6-62-6-14-12-14-30z" fill="{GREEN_L}"/>'
+     f'<path d="M-84-58h168v22h-168z" fill="{BRASS}"/>'
+     + ''.join(f'<circle cx="{-62 + 41 * i}" cy="-47" r="6" fill="#c98a1a" stroke="none"/>' for i in range(4))
+     + f'<path d="M-130-520l-18-320M130-560l20-300M-112-760l-8-200M106-800l10-150" stroke="#fff6cf" stroke-width="9" stroke-linecap="round" opacity=".75"/>',
+     w=340, h=1100, joint=(0.5, 0.95))
 part('bd_dust', '<g fill="#e8c28a" stroke="#b98a52" stroke-width="3"><circle cx="-120" cy="-10" r="34"/><circle cx="-70" cy="-30" r="40"/>'
      '<circle cx="0" cy="-36" r="44"/><circle cx="72" cy="-30" r="40"/><circle cx="124" cy="-10" r="34"/></g>', '', w=360, h=160)
 part('bd_crack', '<path d="M-10 0l-40-10-30 14-40-6M10 0l40-8 26 12 44-4M0 4l-10 20-24 8M4 4l16 18" fill="none" stroke="#5a3b2a" stroke-width="5" stroke-linecap="round"/>',
@@ -203,4 +207,7 @@ fyaml = movie_yaml('big_fist_2_mc', fist, FIST_TOTAL, fist_pose, {}, fsample,
 fyaml = fyaml.replace('  - name: labels\n    keyframes:\n', '')
 part('intro_enemy37_mc', compose(rig, P, pose(0), 1.15, (720, 830)), '', w=2400, h=2000, joint=(0.1, 0.2))
 sheet.write(OUT + '.svg')
+if len(sys.argv) > 2:  # the saloon's portrait (art/menu/windows/windows.svg, group portrait_enemy37_mc)
+    keep = ('arm_b', 'torso', 'mouth', 'head', 'hat', 'jaw', 'arm_f') + tuple(n for *_, n in TEETH)
+    print(compose(Rig([b for b in bones if not b.layer or b.name in keep]), P, pose(0), 0.8, (115, 294)))
 open(OUT + '.yaml', 'w').write(yaml + fyaml)

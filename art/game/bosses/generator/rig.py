@@ -140,6 +140,10 @@ def movie_yaml(name, rig, frames, pose_fn, labels, sample, comment=None):
             x, y, r, vis, a = worlds[f][b.name]
             p = poses[f].get(b.name, {})
             tw = p.get('tw', True) and i + 1 < len(sample) and not poses[sample[i + 1]].get('_cut', False)
+            if tw:
+                nxt = sample[i + 1]
+                # a hidden key has no place to move towards
+                tw = worlds[nxt][b.name][3] and poses[nxt].get(b.name, {}).get('ref', b.ref) is not None
             ref = p.get('ref', b.ref)
             if not vis or ref is None:
                 if prev and prev[0] == 'hidden':
