@@ -206,7 +206,6 @@ def pose_c(f):
 yaml = movie_yaml('enemy31_mc', rig, TOTAL, pose_c, L, sample,
                   'The Banker: stay to door (the door slams), door loop (shut), door_stop to stay_stop (it opens), '
                   'run (a waddle with the door open), death to death_stop (the door bursts and the loot spills), death2 (he sits down).')
-part('intro_enemy31_mc', compose(rig, P, pose(20), 1.5, (740, 720)), '', w=2400, h=2000, joint=(0.1, 0.2))
 sheet.write(OUT + '.svg')
 if len(sys.argv) > 2:  # the saloon's portrait (art/menu/windows/windows.svg, group portrait_enemy31_mc)
     print(compose(Rig([b for b in bones if not b.layer or b.name in ('arm_b', 'body', 'safe', 'head', 'hat', 'arm_f')]), P, pose(20), 0.9, (9, 205)))

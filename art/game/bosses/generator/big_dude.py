@@ -205,7 +205,6 @@ fsample = sorted(set(range(0, FIST_TOTAL, 2)) | {IMPACT - 1, IMPACT, FIST_TOTAL 
 fyaml = movie_yaml('big_fist_2_mc', fist, FIST_TOTAL, fist_pose, {}, fsample,
                    'The fist falls on the hero\'s lane: its shadow grows for 0.9 s, it lands at frame 28, lifts and fades.')
 fyaml = fyaml.replace('  - name: labels\n    keyframes:\n', '')
-part('intro_enemy37_mc', compose(rig, P, pose(0), 1.15, (720, 830)), '', w=2400, h=2000, joint=(0.1, 0.2))
 sheet.write(OUT + '.svg')
 if len(sys.argv) > 2:  # the saloon's portrait (art/menu/windows/windows.svg, group portrait_enemy37_mc)
     keep = ('arm_b', 'torso', 'mouth', 'head', 'hat', 'jaw', 'arm_f') + tuple(n for *_, n in TEETH)
