@@ -5,6 +5,8 @@
 #include "actors/actor_clock.h"
 #include "actors/bosses/boss_view.h"
 #include "actors/run_view.h"
+#include "movie/animation_library.h"
+#include "movie/movie_creator.h"
 #include "shell/game.h"
 
 namespace bw {
@@ -18,6 +20,9 @@ constexpr double kStand = 4, kWalk = 4, kDash = 1;
 constexpr int kStopShort = 390;
 // The loot falls this far in front of him.
 constexpr int kLootAhead = 250;
+// A ricochet's sparks grow and fade this fast.
+constexpr double kSparkSeconds = 0.15;
+constexpr float kSparkFrom = 0.5f, kSparkTo = 1.3f;
 
 int laneY() { return Game::GAME_HEIGHT - 200 + int(std::floor(rnd() * 100 - 50)); }
 }  // namespace
@@ -77,6 +82,24 @@ void Banker::CreateEnemies() {
     summon(rnd() > 0.5 ? "walk:fire1" : "walk:fire2");
     summon("small:walk");
     summon("small:walk");
+}
+
+void Banker::Hit(std::optional<Weapon> type, int tx, int ty, Movie* additionalHit) {
+    bool bullet = type && (*type == Weapon::Revolver || *type == Weapon::Machingun);
+    if (!death && doorShut && bullet && tx != 0 && ty != 0) {
+        auto spark = Game::_movieCreator->library().createImage("bk_spark");
+        spark->x = float(tx) - boss->x;
+        spark->y = float(ty) - boss->y;
+        spark->scaleX = spark->scaleY = kSparkFrom;
+        spark->touchable = false;
+        boss->addChild(spark);
+        runTweens().to(spark, kSparkSeconds,
+                       {.to = {{TweenProp::Scale, kSparkTo}, {TweenProp::Alpha, 0}},
+                        .onComplete = [w = std::weak_ptr<DisplayObject>(spark)] {
+                            if (auto s = w.lock()) s->removeFromParent();
+                        }});
+    }
+    Boss::Hit(type, tx, ty, additionalHit);
 }
 
 void Banker::dies() {

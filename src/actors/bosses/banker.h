@@ -13,6 +13,9 @@ public:
     static constexpr int kId = 1;
     explicit Banker(BossRow& row) : Boss(row) {}
 
+    // A bullet that ricochets off the shut door strikes sparks where it hit.
+    void Hit(std::optional<Weapon> type, int tx = 0, int ty = 0, Movie* additionalHit = nullptr) override;
+
 private:
     void init() override;
     void play() override;

@@ -109,11 +109,12 @@ void BigDude::loseTooth(int n) {
     t->removeFromParent();
     t->dispose();
     addChild(loose);
-    float ground = boss->y - 10 + float(rnd()) * 20;
+    // Each tooth has its own fall (no draw of the random source, so the fight's draws stay as they are).
+    float ground = boss->y - 10 + float(n % 3) * 10;
     runTweens().to(loose, 0.6,
                    {.to = {{TweenProp::Y, ground},
-                           {TweenProp::X, loose->x - 40 - float(rnd()) * 60},
-                           {TweenProp::Rotation, float(-6 - rnd() * 6)}},
+                           {TweenProp::X, loose->x - 40 - float(n) * 9},
+                           {TweenProp::Rotation, -6.f - float(n)}},
                     .ease = Ease::QuadIn});
     runTweens().to(loose, 0.4,
                    {.to = {{TweenProp::Alpha, 0}},

@@ -90,6 +90,9 @@ part('bk_hat', f'<path d="M-32-6l4-64h56l4 64z" fill="#1c1410"/><path d="M-31-18
      f'<path d="M-50 0q50 12 100 0l-4-10q-46 8-92 0z" fill="#1c1410"/>', w=140, h=140)
 part('bk_coin', f'<circle r="12" fill="{BRASS}"/><circle r="7" fill="none" stroke="#c98a1a" stroke-width="2.5"/>', w=60, h=60)
 part('bk_bill', f'<rect x="-20" y="-11" width="40" height="22" rx="2" fill="#7fb069"/><ellipse rx="7" ry="5" fill="#5d8a4a" stroke="none"/>', w=70, h=60)
+# A ricochet off the shut door: a star of sparks where the bullet struck.
+part('bk_spark', '<path d="M0-34l6 24 24-14-14 22 26 6-26 6 14 22-24-14-6 24-6-24-24 14 14-22-26-6 26-6-14-22 24 14z" fill="#fff6cf" stroke="#ff9a2e" stroke-width="3" stroke-linejoin="round"/>'
+     '<circle r="7" fill="#fff" stroke="none"/>', '', w=90, h=90, joint=(0.5, 0.5))
 part('bk_hit', '<rect x="-75" y="-380" width="150" height="380" fill="#f0f" opacity="0"/>', '', w=200, h=420)
 part('bk_hit_txt', '<rect x="-4" y="-4" width="8" height="8" fill="#f0f" opacity="0"/>', '', w=40, h=40)
 
