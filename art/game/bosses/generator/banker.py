@@ -2,7 +2,7 @@
 # Edit the shapes and the poses here, run it, and commit both outputs.
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from rig import *
+from boss_rig import *
 
 OUT = sys.argv[1]
 sheet = Sheet('The Banker: a zombie whose body is a bank safe, facing left; origin at his feet. The door is the layer "safe".')

@@ -2,7 +2,7 @@
 # Edit the shapes and the poses here, run it, and commit both outputs.
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from rig import *
+from boss_rig import *
 
 OUT = sys.argv[1]
 sheet = Sheet('Big Dude: a huge brute who stands at the right edge, facing left; origin at his feet. '
