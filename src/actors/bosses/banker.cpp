@@ -63,7 +63,10 @@ void Banker::walk() { moveTo({boss->x - safeBossDist, float(laneY())}, kWalk, gu
 
 void Banker::dash() { moveTo({boss->x - safeBossDist, boss->y}, kDash, guarded(&Banker::ram)); }
 
-void Banker::ram() { HitHero(false, true); }
+void Banker::ram() {
+    boss->playThenLoop("ram", "ram_stop", "run", "run_stop");
+    HitHero(false, true);
+}
 
 void Banker::BetweenAnim() {
     if (statusHp != 1) return;

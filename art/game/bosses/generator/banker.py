@@ -110,9 +110,11 @@ bones += [Bone('hat_fly', 'bk_hat', None, (0, -300))]
 bones += [Bone('hit', 'bk_hit', None, (-40, 0)), Bone('hit_txt', 'bk_hit_txt', None, (-30, -410))]
 rig = Rig(bones)
 
-L = dict(stay=0, door=10, door_stop=34, stay_stop=44, run=45, run_stop=65, death=66, death_stop=96, death2=97)
-TOTAL = 127
-SEGS = [(0, 10), (10, 34), (34, 44), (45, 65), (66, 96), (97, 126)]
+L = dict(stay=0, door=10, door_stop=34, stay_stop=44, run=45, run_stop=65, ram=66, ram_stop=84,
+         death=85, death_stop=115, death2=116)
+TOTAL = 146
+SEGS = [(0, 10), (10, 34), (34, 44), (45, 65), (66, 84), (85, 115), (116, 145)]
+RAM = 19  # frames of the ram before the death's frames
 
 
 def hidden_loot(p):
@@ -155,7 +157,22 @@ def pose(f):
         p['arm_b'] = {'r': 18 * math.sin(t)}
         p['bag'] = {'r': 16 * math.sin(t - 1)}
         p['safe'] = {'sx': 0.24 + 0.07 * math.sin(2 * t)}
-    elif f <= 96:  # shakes, the door bursts open and the loot spills
+    elif f <= 84:  # he shoves the whole safe at the hero and rocks back
+        u = (f - 66) / 18
+        shove = keys(u, [(0, 0), (0.25, 30), (0.45, -230), (0.7, -200), (1, 0)])
+        p['shadow'] = {'dx': shove}
+        p['root'] = {'dx': shove,
+                     'r': keys(u, [(0, 0), (0.25, 6), (0.45, -12), (0.7, -8), (1, 0)])}
+        p['leg_f'] = {'r': keys(u, [(0, 0), (0.25, 20), (0.45, -35), (1, 0)])}
+        p['leg_b'] = {'r': keys(u, [(0, 0), (0.25, -10), (0.45, 40), (1, 0)])}
+        p['head'] = {'r': keys(u, [(0, 0), (0.25, 10), (0.45, -16), (1, 0)])}
+        p['hat'] = {'dy': keys(u, [(0, 0), (0.45, 0), (0.6, -30), (0.8, 0)])}
+        p['arm_f'] = {'r': keys(u, [(0, -18), (0.25, 30), (0.45, -70), (1, -18)])}
+        p['arm_b'] = {'r': keys(u, [(0, 0), (0.25, -20), (0.45, 50), (1, 0)])}
+        p['bag'] = {'r': keys(u, [(0, 0), (0.45, 40), (0.7, -20), (1, 0)])}
+        p['safe'] = {'sx': keys(u, [(0, 0.24), (0.45, 0.12), (0.7, 0.34), (1, 0.24)])}
+    elif f <= 96 + RAM:  # shakes, the door bursts open and the loot spills
+        f -= RAM
         u = (f - 66) / 30
         shake = 5 * math.sin(f * 2.2) * (1 - smooth((u - 0.3) / 0.2))
         p['root'] = {'dx': shake, 'dy': keys(u, [(0, 0), (0.35, -6), (0.45, 4), (1, 0)])}
@@ -178,6 +195,7 @@ def pose(f):
             p[n] = {'dx': lerp(0, lx + 10, v), 'dy': lerp(0, ly + 170, v) - 160 * math.sin(math.pi * v) - (12 if v == 1 else 0),
                     'r': lerp(0, 540 + 90 * i, v)}
     else:  # he sags and sits down in the dust
+        f -= RAM
         u = (f - 97) / 29
         p['root'] = {'dy': keys(u, [(0, 0), (0.5, 22), (0.7, 18), (1, 20)]), 'r': keys(u, [(0, 0), (0.5, 10), (0.7, 7), (1, 8)])}
         p['leg_f'] = {'r': keys(u, [(0, 0), (0.5, 70), (1, 66)])}
@@ -208,7 +226,7 @@ def pose_c(f):
 
 yaml = movie_yaml('enemy31_mc', rig, TOTAL, pose_c, L, sample,
                   'The Banker: stay to door (the door slams), door loop (shut), door_stop to stay_stop (it opens), '
-                  'run (a waddle with the door open), death to death_stop (the door bursts and the loot spills), death2 (he sits down).')
+                  'run (a waddle with the door open), ram (he shoves his safe at the hero), death to death_stop (the door bursts and the loot spills), death2 (he sits down).')
 sheet.write(OUT + '.svg')
 if len(sys.argv) > 2:  # the saloon's portrait (art/menu/windows/windows.svg, group portrait_enemy31_mc)
     print(compose(Rig([b for b in bones if not b.layer or b.name in ('arm_b', 'body', 'safe', 'head', 'hat', 'arm_f')]), P, pose(20), 0.9, (9, 205)))
