@@ -87,13 +87,16 @@ void BigDude::AttackEnd() {
     wait(kBetweenAttacks, guarded(&BigDude::AttackBoss));
 }
 
+int toothPhase(int statusHp, int hp, int hpMax) {
+    for (const ToothPhase& phase : kToothPhases)
+        if (hp < hpMax / 100.0 * phase.percent && (phase.from == 0 || statusHp == phase.from))
+            statusHp = phase.to;
+    return statusHp;
+}
+
 void BigDude::phaseStep() {
-    for (const ToothPhase& phase : kToothPhases) {
-        if (!(hp < hpMax / 100.0 * phase.percent)) continue;
-        if (phase.from != 0 && statusHp != phase.from) continue;
-        statusHp = phase.to;
-        for (int n = 1; n < phase.to; ++n) loseTooth(n);
-    }
+    statusHp = toothPhase(statusHp, hp, hpMax);
+    for (int n = 1; n < statusHp; ++n) loseTooth(n);
     if (auto next = boss->getChildByName(tooth(statusHp))) DrawFilter(next.get());
 }
 

@@ -8,6 +8,10 @@
 
 namespace bw {
 
+// The tooth phase after a hit that leaves `hp` of `hpMax`, from phase `statusHp`: every threshold the
+// hit crosses applies in order. Teeth 1 to phase - 1 are gone; phase 8 has lost all seven.
+int toothPhase(int statusHp, int hp, int hpMax);
+
 class BigDude : public Boss {
 public:
     static constexpr int kId = 0;
