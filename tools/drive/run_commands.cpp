@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "fist_dodge.h"
 #include "run/ui/ui.h"
 #include "run/world.h"
 #include "run_end_state.h"
@@ -22,6 +23,8 @@ Point centre(const DisplayObject& o) {
     Rect b = o.getBounds(nullptr);
     return {b.x + b.width / 2, b.y + b.height / 2};
 }
+// The status panel and the options button fill the screen's top this far, in points.
+constexpr float kInterfaceBand = 120;
 bool onScreen(Point p) {
     return p.x > 10 && p.y > 10 && p.x < Game::GAME_WIDTH - 10 && p.y < Game::GAME_HEIGHT - 10;
 }
@@ -236,6 +239,11 @@ void AutoPlayer::frame(Random& random) {
                         }
         }
     }
+    // Step out of the lane of a fist that falls on the hero.
+    if (auto step = fistDodge(*w); step && tick_ - lastSwipe_ > 16) {
+        swipe(hero.x, hero.y - 80, *step * 80.f);
+        return;
+    }
     // Dodge a projectile that is about to land on the hero.
     if (tick_ - lastSwipe_ > 40)
         for (auto& p : w->e_bulletArr)
@@ -274,6 +282,8 @@ void AutoPlayer::frame(Random& random) {
     Stage& s = main_.stage();
     // Keep the aim off the hero, or the press would start a swipe instead of firing.
     if (std::abs(aim->x - hero.x) < 60) aim->x = hero.x + 70;
+    // And below the interface's top band: a high flyer's touch would land on the options button.
+    aim->y = std::max(aim->y, kInterfaceBand);
     if (!down_ || tick_ % 30 == 0) {
         release();
         s.touch(0, TouchPhase::Began, *aim);

@@ -1,6 +1,8 @@
 #include "actors/bosses/roster.h"
 
+#include "actors/bosses/banker.h"
 #include "actors/bosses/beetle.h"
+#include "actors/bosses/big_dude.h"
 #include "actors/bosses/cyclist.h"
 #include "actors/bosses/el_zombo.h"
 #include "actors/bosses/hostess.h"
@@ -15,6 +17,8 @@ std::shared_ptr<BossActor> makeBoss(BossRow& row) {
     std::shared_ptr<Boss> boss;
     switch (row.id) {
         case TurkeyRider::kId: boss = std::make_shared<TurkeyRider>(row); break;
+        case BigDude::kId: boss = std::make_shared<BigDude>(row); break;
+        case Banker::kId: boss = std::make_shared<Banker>(row); break;
         case Cyclist::kId: boss = std::make_shared<Cyclist>(row); break;
         case ZombieCavalier::kId: boss = std::make_shared<ZombieCavalier>(row); break;
         case Beetle::kId: boss = std::make_shared<Beetle>(row); break;
