@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "extra_targets.h"
 #include "run/ui/ui.h"
 #include "run/world.h"
 #include "run_end_state.h"
@@ -88,8 +89,7 @@ std::optional<Point> bossTarget(const World& w, const Hero& hero) {
         }
     }
     if (aim) return aim;
-    for (auto& extra : w.boss->additionalHitsArr)
-        if (auto hit = extra->getChildByName("hit")) return centre(*hit);
+    if (auto extra = mostUrgentTarget(*w.boss)) return centre(*extra->getChildByName("hit"));
     if (auto hit = w.boss->figure().getChildByName("hit")) return centre(*hit);
     return std::nullopt;
 }
@@ -236,14 +236,19 @@ void AutoPlayer::frame(Random& random) {
                         }
         }
     }
-    // Dodge a projectile that is about to land on the hero.
-    if (tick_ - lastSwipe_ > 40)
+    // Dodge a projectile that is about to land on the hero, or the row of a ripe flower.
+    if (tick_ - lastSwipe_ > 40) {
+        float mid = w->roadY + (w->roadEndY - w->roadY) / 2.f;
         for (auto& p : w->e_bulletArr)
             if (std::abs(p->x - hero.x) < 160 && std::abs(p->y - (hero.y - 90)) < 140) {
-                float mid = w->roadY + (w->roadEndY - w->roadY) / 2.f;
                 swipe(hero.x, hero.y - 80, hero.y > mid ? -80.f : 80.f);
                 return;
             }
+        if (w->bossFightOn() && heroInRipeRow(*w->boss, hero)) {
+            swipe(hero.x, hero.y - 80, hero.y > mid ? -80.f : 80.f);
+            return;
+        }
+    }
     // Aim at the nearest threat: the living enemy closest to the hero, else a crate or a barrel.
     std::optional<Point> aim = w->bossFightOn() ? incomingShot(*w, hero) : std::nullopt;
     float best = 1e9f;

@@ -2,6 +2,7 @@
 
 #include "actors/bosses/beetle.h"
 #include "actors/bosses/cyclist.h"
+#include "actors/bosses/deadly_cactus.h"
 #include "actors/bosses/el_zombo.h"
 #include "actors/bosses/hostess.h"
 #include "actors/bosses/turkey_rider.h"
@@ -22,6 +23,7 @@ std::shared_ptr<BossActor> makeBoss(BossRow& row) {
         case ZombieTrain::kId: boss = std::make_shared<ZombieTrain>(row); break;
         case Hostess::kId: boss = std::make_shared<Hostess>(row); break;
         case Voodoo::kId: boss = std::make_shared<Voodoo>(row); break;
+        case DeadlyCactus::kId: boss = std::make_shared<DeadlyCactus>(row); break;
         default: return nullptr;
     }
     boss->setup();
