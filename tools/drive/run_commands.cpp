@@ -74,8 +74,8 @@ bool skipDistance(int units) {
 }
 
 namespace {
-// In a boss fight: what flies at the hero comes first, then the boss's extra targets, then the boss.
-std::optional<Point> bossTarget(const World& w, const Hero& hero) {
+// What flies at the hero: the projectile nearest to him that is still ahead of him.
+std::optional<Point> nearestShot(const World& w, const Hero& hero) {
     std::optional<Point> aim;
     float best = 1e9f;
     for (auto& p : w.e_bulletArr) {
@@ -88,7 +88,12 @@ std::optional<Point> bossTarget(const World& w, const Hero& hero) {
             aim = c;
         }
     }
-    if (aim) return aim;
+    return aim;
+}
+
+// In a boss fight: what flies at the hero comes first, then the boss's extra targets, then the boss.
+std::optional<Point> bossTarget(const World& w, const Hero& hero) {
+    if (auto aim = nearestShot(w, hero)) return aim;
     if (auto extra = mostUrgentTarget(*w.boss)) return centre(*extra->getChildByName("hit"));
     if (auto hit = w.boss->figure().getChildByName("hit")) return centre(*hit);
     return std::nullopt;
@@ -107,6 +112,13 @@ std::optional<Point> incomingShot(const World& w, const Hero& hero) {
             return c;
     }
     return std::nullopt;
+}
+
+// In a boss fight, before any zombie: a shot level with the hero, then anything else flying at him
+// (a parcel lobbed from on high lands wherever he stands).
+std::optional<Point> urgentInFight(const World& w, const Hero& hero) {
+    if (auto aim = incomingShot(w, hero)) return aim;
+    return nearestShot(w, hero);
 }
 }  // namespace
 
@@ -249,11 +261,13 @@ void AutoPlayer::frame(Random& random) {
             return;
         }
     }
-    // Aim at the nearest threat: the living enemy closest to the hero, else a crate or a barrel.
-    std::optional<Point> aim = w->bossFightOn() ? incomingShot(*w, hero) : std::nullopt;
+    // Aim at the nearest threat: in a boss fight what flies at the hero, then the living enemy
+    // closest to the hero, else a crate or a barrel.
+    std::optional<Point> aim = w->bossFightOn() ? urgentInFight(*w, hero) : std::nullopt;
     float best = 1e9f;
+    const bool shotFirst = aim.has_value();
     for (auto& e : w->enemyArr) {
-        if (aim) break;
+        if (shotFirst) break;
         if (e->death || e->x > Game::GAME_WIDTH - 10) continue;
         auto hit = e->movie->getChildByName(random.next() < 0.3 ? "hit_head" : "hit");
         if (!hit) hit = e->movie->getChildByName("hit");
