@@ -114,9 +114,10 @@ std::optional<Point> incomingShot(const World& w, const Hero& hero) {
     return std::nullopt;
 }
 
-// In a boss fight, before any zombie: a shot level with the hero, then anything else flying at him
-// (a parcel lobbed from on high lands wherever he stands).
+// In a boss fight, before any zombie: the extra target that strikes first, a shot level with the
+// hero, then anything else flying at him (a parcel lobbed from on high lands wherever he stands).
 std::optional<Point> urgentInFight(const World& w, const Hero& hero) {
+    if (auto extra = mostUrgentTarget(*w.boss)) return centre(*extra->getChildByName("hit"));
     if (auto aim = incomingShot(w, hero)) return aim;
     return nearestShot(w, hero);
 }
@@ -261,8 +262,8 @@ void AutoPlayer::frame(Random& random) {
             return;
         }
     }
-    // Aim at the nearest threat: in a boss fight what flies at the hero, then the living enemy
-    // closest to the hero, else a crate or a barrel.
+    // Aim at the nearest threat: in a boss fight its extra targets and what flies at the hero, then
+    // the living enemy closest to the hero, else a crate or a barrel.
     std::optional<Point> aim = w->bossFightOn() ? urgentInFight(*w, hero) : std::nullopt;
     float best = 1e9f;
     const bool shotFirst = aim.has_value();
