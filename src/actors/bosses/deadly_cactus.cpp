@@ -95,6 +95,7 @@ void DeadlyCactus::growCactus(const std::weak_ptr<Movie>& weak) {
         return;
     }
     std::erase(additionalHitsArr, flower);
+    flower->dropCallbacks();
     flower->stopLoopingBetweenFrames();
     flower->goTo("death").playOnce();
     runTweens().delayedCall(
