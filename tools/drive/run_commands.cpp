@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "extra_targets.h"
 #include "fist_dodge.h"
 #include "run/ui/ui.h"
 #include "run/world.h"
@@ -76,8 +77,8 @@ bool skipDistance(int units) {
 }
 
 namespace {
-// In a boss fight: what flies at the hero comes first, then the boss's extra targets, then the boss.
-std::optional<Point> bossTarget(const World& w, const Hero& hero) {
+// What flies at the hero: the projectile nearest to him that is still ahead of him.
+std::optional<Point> nearestShot(const World& w, const Hero& hero) {
     std::optional<Point> aim;
     float best = 1e9f;
     for (auto& p : w.e_bulletArr) {
@@ -90,9 +91,13 @@ std::optional<Point> bossTarget(const World& w, const Hero& hero) {
             aim = c;
         }
     }
-    if (aim) return aim;
-    for (auto& extra : w.boss->additionalHitsArr)
-        if (auto hit = extra->getChildByName("hit")) return centre(*hit);
+    return aim;
+}
+
+// In a boss fight: what flies at the hero comes first, then the boss's extra targets, then the boss.
+std::optional<Point> bossTarget(const World& w, const Hero& hero) {
+    if (auto aim = nearestShot(w, hero)) return aim;
+    if (auto extra = mostUrgentTarget(*w.boss)) return centre(*extra->getChildByName("hit"));
     if (auto hit = w.boss->figure().getChildByName("hit")) return centre(*hit);
     return std::nullopt;
 }
@@ -110,6 +115,14 @@ std::optional<Point> incomingShot(const World& w, const Hero& hero) {
             return c;
     }
     return std::nullopt;
+}
+
+// In a boss fight, before any zombie: the extra target that strikes first, a shot level with the
+// hero, then anything else flying at him (a parcel lobbed from on high lands wherever he stands).
+std::optional<Point> urgentInFight(const World& w, const Hero& hero) {
+    if (auto extra = mostUrgentTarget(*w.boss)) return centre(*extra->getChildByName("hit"));
+    if (auto aim = incomingShot(w, hero)) return aim;
+    return nearestShot(w, hero);
 }
 }  // namespace
 
@@ -244,19 +257,26 @@ void AutoPlayer::frame(Random& random) {
         swipe(hero.x, hero.y - 80, *step * 80.f);
         return;
     }
-    // Dodge a projectile that is about to land on the hero.
-    if (tick_ - lastSwipe_ > 40)
+    // Dodge a projectile that is about to land on the hero, or the row of a ripe flower.
+    if (tick_ - lastSwipe_ > 40) {
+        float mid = w->roadY + (w->roadEndY - w->roadY) / 2.f;
         for (auto& p : w->e_bulletArr)
             if (std::abs(p->x - hero.x) < 160 && std::abs(p->y - (hero.y - 90)) < 140) {
-                float mid = w->roadY + (w->roadEndY - w->roadY) / 2.f;
                 swipe(hero.x, hero.y - 80, hero.y > mid ? -80.f : 80.f);
                 return;
             }
-    // Aim at the nearest threat: the living enemy closest to the hero, else a crate or a barrel.
-    std::optional<Point> aim = w->bossFightOn() ? incomingShot(*w, hero) : std::nullopt;
+        if (w->bossFightOn() && heroInRipeRow(*w->boss, hero)) {
+            swipe(hero.x, hero.y - 80, hero.y > mid ? -80.f : 80.f);
+            return;
+        }
+    }
+    // Aim at the nearest threat: in a boss fight its extra targets and what flies at the hero, then
+    // the living enemy closest to the hero, else a crate or a barrel.
+    std::optional<Point> aim = w->bossFightOn() ? urgentInFight(*w, hero) : std::nullopt;
     float best = 1e9f;
+    const bool shotFirst = aim.has_value();
     for (auto& e : w->enemyArr) {
-        if (aim) break;
+        if (shotFirst) break;
         if (e->death || e->x > Game::GAME_WIDTH - 10) continue;
         auto hit = e->movie->getChildByName(random.next() < 0.3 ? "hit_head" : "hit");
         if (!hit) hit = e->movie->getChildByName("hit");

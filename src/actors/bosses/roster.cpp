@@ -4,8 +4,10 @@
 #include "actors/bosses/beetle.h"
 #include "actors/bosses/big_dude.h"
 #include "actors/bosses/cyclist.h"
+#include "actors/bosses/deadly_cactus.h"
 #include "actors/bosses/el_zombo.h"
 #include "actors/bosses/hostess.h"
+#include "actors/bosses/postman.h"
 #include "actors/bosses/turkey_rider.h"
 #include "actors/bosses/voodoo.h"
 #include "actors/bosses/zombie_cavalier.h"
@@ -26,6 +28,8 @@ std::shared_ptr<BossActor> makeBoss(BossRow& row) {
         case ZombieTrain::kId: boss = std::make_shared<ZombieTrain>(row); break;
         case Hostess::kId: boss = std::make_shared<Hostess>(row); break;
         case Voodoo::kId: boss = std::make_shared<Voodoo>(row); break;
+        case DeadlyCactus::kId: boss = std::make_shared<DeadlyCactus>(row); break;
+        case Postman::kId: boss = std::make_shared<Postman>(row); break;
         default: return nullptr;
     }
     boss->setup();
