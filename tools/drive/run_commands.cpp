@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 
 #include "extra_targets.h"
 #include "fist_dodge.h"
@@ -26,6 +27,10 @@ Point centre(const DisplayObject& o) {
 }
 // The status panel and the options button fill the screen's top this far, in points.
 constexpr float kInterfaceBand = 120;
+// A press on or near the hero starts a swipe, not a shot.
+bool overHero(Point p, const Hero& hero) {
+    return std::abs(p.x - hero.x) < 60 && p.y > hero.y - 210 && p.y < hero.y + 60;
+}
 bool onScreen(Point p) {
     return p.x > 10 && p.y > 10 && p.x < Game::GAME_WIDTH - 10 && p.y < Game::GAME_HEIGHT - 10;
 }
@@ -125,6 +130,55 @@ std::optional<Point> urgentInFight(const World& w, const Hero& hero) {
     return nearestShot(w, hero);
 }
 }  // namespace
+
+std::optional<Point> AutoPlayer::bossBottle(const World& w, const Hero& hero) {
+    // Points a shot of the weapon in hand covers in a frame (the sniper's strikes at once).
+    float perFrame = 1000.f / 30;
+    if (hero.attackType == Weapon::Shootgun) perFrame = 3000.f / 30;
+    if (hero.attackType == Weapon::Machingun) perFrame = 1500.f / 30;
+    if (hero.attackType == Weapon::Sniper) perFrame = 1e6f;
+    std::map<const Projectile*, Point> seen;
+    std::optional<Point> aim;
+    float best = 1e9f;
+    for (auto& p : w.e_bulletArr) {
+        auto pic = p->picture();
+        if (!p->damageBoss || !pic) continue;
+        Point c = centre(*pic);
+        seen[p.get()] = c;
+        float d = c.x - hero.x;
+        if (d <= 0 || d >= best) continue;
+        Point step{};
+        if (auto last = bottles_.find(p.get()); last != bottles_.end())
+            step = {c.x - last->second.x, c.y - last->second.y};
+        float frames = std::hypot(c.x - hero.x, c.y - hero.y) / perFrame;
+        Point ahead{c.x + step.x * frames, c.y + step.y * frames};
+        if (!onScreen(ahead) || ahead.y < kInterfaceBand || overHero(ahead, hero)) continue;
+        best = d;
+        aim = ahead;
+    }
+    bottles_ = std::move(seen);
+    return aim;
+}
+
+bool AutoPlayer::dodgeHeavy(const World& w, const Hero& hero) {
+    // The hero's box for sweeping shots runs from 160 points above his feet to his feet; a lane step
+    // moves him 75 points in a quarter of a second, within 140 points of the road's middle.
+    constexpr float kBox = 160, kStep = 75, kReach = 140, kLookAhead = 700;
+    constexpr long kStepFrames = 8;
+    // Damage that no revolver shot is quick enough to stop: a heart, a piano.
+    constexpr int kHeavy = 80;
+    if (tick_ - lastSwipe_ < kStepFrames) return false;
+    float mid = w.roadY + (w.roadEndY - w.roadY) / 2.f;
+    for (auto& p : w.e_bulletArr) {
+        if (p->damageBoss || p->damage < kHeavy) continue;
+        if (p->x < hero.x || p->x - hero.x > kLookAhead || p->y <= hero.y - kBox || p->y >= hero.y) continue;
+        bool canUp = hero.y - kStep >= mid - kReach, canDown = hero.y + kStep <= mid + kReach;
+        bool up = (hero.y - p->y < p->y + kBox - hero.y && canUp) || !canDown;
+        swipe(hero.x, hero.y - 80, up ? -80.f : 80.f);
+        return true;
+    }
+    return false;
+}
 
 void AutoPlayer::tap(float x, float y, int finger) {
     Stage& s = main_.stage();
@@ -257,6 +311,7 @@ void AutoPlayer::frame(Random& random) {
         swipe(hero.x, hero.y - 80, *step * 80.f);
         return;
     }
+    if (w->bossFightOn() && w->isSpecialLevel && dodgeHeavy(*w, hero)) return;
     // Dodge a projectile that is about to land on the hero, or the row of a ripe flower.
     if (tick_ - lastSwipe_ > 40) {
         float mid = w->roadY + (w->roadEndY - w->roadY) / 2.f;
@@ -270,9 +325,10 @@ void AutoPlayer::frame(Random& random) {
             return;
         }
     }
-    // Aim at the nearest threat: in a boss fight its extra targets and what flies at the hero, then
-    // the living enemy closest to the hero, else a crate or a barrel.
-    std::optional<Point> aim = w->bossFightOn() ? urgentInFight(*w, hero) : std::nullopt;
+    // Aim at the nearest threat: in a boss fight a bottle that wounds the boss, its extra targets and
+    // what flies at the hero, then the living enemy closest to the hero, else a crate or a barrel.
+    std::optional<Point> aim = w->bossFightOn() ? bossBottle(*w, hero) : std::nullopt;
+    if (!aim && w->bossFightOn()) aim = urgentInFight(*w, hero);
     float best = 1e9f;
     const bool shotFirst = aim.has_value();
     for (auto& e : w->enemyArr) {

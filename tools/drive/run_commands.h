@@ -3,10 +3,16 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/geometry.h"
 
 namespace bw {
+class Hero;
 class Main;
+class Projectile;
 class Random;
 class World;
 }  // namespace bw
@@ -31,6 +37,12 @@ private:
     void tap(float x, float y, int finger);
     void release();
     void swipe(float x, float y, float dy);
+    // Bottles that hurt the boss when shot down (the Twister's only wound) come before any zombie: the
+    // nearest one still ahead of the hero, aimed where it will be when a shot gets there.
+    std::optional<Point> bossBottle(const World& w, const Hero& hero);
+    // A heavy shot sweeping down the hero's lane (the hearts and pianos of the special tasks' bosses):
+    // a step out of it, up or down, whichever is shorter.
+    bool dodgeHeavy(const World& w, const Hero& hero);
     Main& main_;
     bool down_ = false;
     long tick_ = 0;
@@ -38,6 +50,8 @@ private:
     long lastTap_ = -100;
     long selectorAt_ = -1;
     long offerSeen_ = -1;
+    // Where each bottle in the air was a frame ago.
+    std::map<const Projectile*, Point> bottles_;
 };
 
 struct BenchHooks {

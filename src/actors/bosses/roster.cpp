@@ -7,8 +7,11 @@
 #include "actors/bosses/deadly_cactus.h"
 #include "actors/bosses/el_zombo.h"
 #include "actors/bosses/hostess.h"
+#include "actors/bosses/pianist.h"
 #include "actors/bosses/postman.h"
+#include "actors/bosses/the_ant.h"
 #include "actors/bosses/turkey_rider.h"
+#include "actors/bosses/twister.h"
 #include "actors/bosses/voodoo.h"
 #include "actors/bosses/zombie_cavalier.h"
 #include "actors/bosses/zombie_train.h"
@@ -30,6 +33,9 @@ std::shared_ptr<BossActor> makeBoss(BossRow& row) {
         case Voodoo::kId: boss = std::make_shared<Voodoo>(row); break;
         case DeadlyCactus::kId: boss = std::make_shared<DeadlyCactus>(row); break;
         case Postman::kId: boss = std::make_shared<Postman>(row); break;
+        case Twister::kId: boss = std::make_shared<Twister>(row); break;
+        case TheAnt::kId: boss = std::make_shared<TheAnt>(row); break;
+        case Pianist::kId: boss = std::make_shared<Pianist>(row); break;
         default: return nullptr;
     }
     boss->setup();
