@@ -49,10 +49,10 @@ void ZombieTrain::playCars(const std::string& label) {
 
 void ZombieTrain::play() {
     Game::playSound("train");
-    ramPoint_ = run().homeX() + kRamOffset;
-    tx1 = int(boss->x) - ramPoint_;
+    int ramX = run().homeX() + kRamOffset;
+    tx1 = int(boss->x) - ramX;
     playCars("run");
-    approach(float(ramPoint_), kFirstApproach);
+    approach(float(ramX), kFirstApproach);
     for (int i = 0; i < kOpeningZombies; ++i) {
         std::string id = rnd() > 0.5 ? "13" : "14";
         view().MakeEnemy(id, run().roadTop() + 50 + 50 * i, Game::GAME_WIDTH + 100 + 50 * i);
@@ -70,7 +70,11 @@ void ZombieTrain::approach(float x, double seconds) {
 void ZombieTrain::ram() { HitHero(true); }
 
 // The train comes on until its front reaches the hero, however many carts it has lost.
-void ZombieTrain::StartBoss() { approach(float(ramPoint_), kFirstApproach - statusHp * kQuicker); }
+// Every approach after a ram ends at the same place, whichever carts are left (those that follow a
+// lost cart come closer).
+void ZombieTrain::StartBoss() {
+    approach(float(run().homeX() + kRamOffset), kFirstApproach - statusHp * kQuicker);
+}
 
 void ZombieTrain::backOffAfterRam() {
     int ramX = run().homeX() + kRamOffset;
@@ -99,7 +103,6 @@ void ZombieTrain::loseCar(int car, float hitX, int ramPoint) {
     if (auto hit = boss->getChildByName("hit")) hit->x = hitX;
     showDamageXY.x = hitX;
     cancelSteps();
-    ramPoint_ = ramPoint;
     approach(float(ramPoint), kFirstApproach * (boss->x - float(ramPoint)) / tx1);
 }
 

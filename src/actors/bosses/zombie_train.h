@@ -25,9 +25,6 @@ private:
     void ram();
     void loseCar(int car, float hitX, int ramPoint);
     void playCars(const std::string& label);
-
-    // Where the movie stands when the front of what is left of the train reaches the hero.
-    int ramPoint_ = 0;
 };
 
 }  // namespace bw
