@@ -18,7 +18,8 @@ if(BRASSWICK_WERROR)
 endif()
 if(BRASSWICK_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    # GCC 12 at -O1 with the sanitizers takes libstdc++'s own std::regex states for uninitialised.
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(${sanitizers})
     # Every program of the sanitizer build carries the list of leaks that belong to system libraries.
     add_library(bw_lsan_suppressions OBJECT "${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp")
