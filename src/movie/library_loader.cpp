@@ -84,7 +84,7 @@ struct Job {
     LibraryData data;
     const TextureGroupData* group = nullptr;
     std::vector<Bytes> atlasBytes;  // of the chosen group, in its order
-    // Pictures being decoded on worker threads, in the same order, when decoding in the background.
+    // Pictures decoded on worker threads, in the same order, when decoding in the background.
     std::vector<std::future<PictureFile>> decoding;
     std::size_t atlasesMade = 0;
     std::vector<std::pair<std::string, AnimationLibrary::ImageSymbol>> images;
@@ -123,6 +123,8 @@ void readArchive(Job& job, const Bytes& archive, int contentScale) {
     }
 }
 
+// Starts decoding every atlas on worker threads of their own: the start-up waits for the slowest
+// atlas, not for all of them in turn.
 void decodeInBackground(Job& job) {
     for (Bytes& bytes : job.atlasBytes)
         job.decoding.push_back(
@@ -139,12 +141,15 @@ void makeAtlas(Job& job) {
     const AtlasData& atlas = job.group->atlases[job.atlasesMade];
     std::shared_ptr<GpuPicture> picture;
     try {
-        picture = uploadPicture(job.gpu, job.decoding.empty() ? decodePicture(job.atlasBytes[job.atlasesMade])
-                                                              : job.decoding[job.atlasesMade].get());
+        if (job.decoding.empty()) {
+            picture = uploadPicture(job.gpu, decodePicture(job.atlasBytes[job.atlasesMade]));
+            job.atlasBytes[job.atlasesMade].clear();
+        } else {
+            picture = uploadPicture(job.gpu, job.decoding[job.atlasesMade].get());
+        }
     } catch (const PictureError& e) {
         throw LibraryError(fmt::format("atlas \"{}\": {}", atlas.file, e.what()));
     }
-    if (job.decoding.empty()) job.atlasBytes[job.atlasesMade].clear();
     float scale = static_cast<float>(atlasScale(atlas.file));
     for (const auto& t : atlas.textures) {
         auto texture = std::make_shared<const Texture>(picture, t.rect, scale);
