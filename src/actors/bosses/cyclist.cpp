@@ -67,8 +67,9 @@ void Cyclist::moveBikeAndAttack() {
     attackCount = 0;
     int top = run().roadTop(), band = run().roadBottom() - top;
     float y = float(top + 100 + (rnd() > 0.5 ? band - 75 : 0));
+    const int middle = Game::GAME_WIDTH / 2;  // a whole number of points
     loop("run");
-    moveTo({float(Game::GAME_WIDTH / 2), y}, kToMiddle, guarded(&Cyclist::AttackBike));
+    moveTo({float(middle), y}, kToMiddle, guarded(&Cyclist::AttackBike));
 }
 
 void Cyclist::AttackBike() {
