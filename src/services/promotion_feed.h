@@ -26,8 +26,8 @@ struct HomeAd {
 
 namespace feed {
 
-inline constexpr std::size_t kMaxReplyBytes = 256 * 1024;
-inline constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxReplyBytes = std::size_t{256} * 1024;
+inline constexpr std::size_t kMaxPictureBytes = std::size_t{4} * 1024 * 1024;
 inline constexpr int kMaxPictureSide = 2048;
 inline constexpr int kConnectTimeoutMs = 5000;
 inline constexpr int kReplyTimeoutMs = 10000;
