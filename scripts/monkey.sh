@@ -17,7 +17,7 @@ if [ ! -x build-sanitize/brasswick-drive ]; then
     cmake --preset sanitize >/dev/null
     cmake --build --preset sanitize -j "$(nproc)" --target brasswick-drive >/dev/null
 fi
-saves=(new tests/run/saves/veteran.json tests/run/saves/maxed.json)
+saves=(new tests/run/saves/veteran.json tests/run/saves/arsenal.json)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=detect_leaks=0
