@@ -5,8 +5,6 @@ from heroes import HEROES, head as hero_head, hat as hero_hat
 
 BOSS_MOVS = ['enemy37_mc', 'enemy31_mc', 'enemy32_mc', 'enemy14_mc', 'enemy17_mc', 'enemy33_mc', 'enemy34_mc', 'enemy40_mc',
              'enemy42_mc', 'enemy36_mc', 'enemy41_mc', 'enemy45_mc', 'enemy38_mc', 'enemy39_mc', 'enemy30_mc', 'enemy35_mc', 'enemy46_mc']
-BOSS_COLS = ['#8fb85a', '#c8402e', '#6ab0c8', '#ffc93c', '#b25be0', '#e0936a', '#5d7f4a', '#9c5c31', '#3f6fa0', '#ef8fa3',
-             '#8a949c', '#7aa84e', '#c9775d', '#2b2b3a', '#a0c46a', '#5a3b2a', '#e8c25a']
 
 
 def plank(w, h):
@@ -33,7 +31,7 @@ def build(sheet, syms):
         {'name': 'icon_gem', 'keyframes': [kf('hud_gem_mc', loc=[36, 60], scale=0.43)]},
         {'name': 'icon_coin', 'keyframes': [kf('hud_coin_mc', loc=[136, 58])]},
         {'name': 'ring_icon', 'keyframes': [kf('hud_ring_mc', loc=[282, 48], scale=0.8)]}]}
-    # Distance bar: the track, the hero's head, the bosses' portraits.
+    # Distance bar: the track, the hero's head, the bosses' frames.
     sheet.add('track', '<rect x="0" y="-6" width="320" height="12" rx="6" fill="#5a2f1b"/>', (-2, -8, 322, 8), cls='fine')
     for sym, c in HEROES.items():
         sheet.add(f'icon_{sym}', f'<g transform="scale(.45)">{hero_head(c)}<g transform="translate(1 -51)">{hero_hat(c)}</g></g>',
@@ -41,11 +39,9 @@ def build(sheet, syms):
     syms['progress_hero_mc'] = {'layers': [
         {'name': 'p', 'keyframes': [kf(f'icon_{s}', index=i, tweened=False) for i, s in enumerate(HEROES)]},
         labels_layer([(i, s) for i, s in enumerate(HEROES)], len(HEROES))]}
-    for i, (mov, col) in enumerate(zip(BOSS_MOVS, BOSS_COLS)):
-        sheet.add(f'portrait_{mov}', f'<circle r="22" fill="{col}"/><circle cx="-8" cy="-4" r="6" fill="#fff6cf" class="fine"/>'
-                  f'<circle cx="8" cy="-4" r="6" fill="#fff6cf" class="fine"/><circle cx="-8" cy="-4" r="2" fill="#2b1510" stroke="none"/>'
-                  f'<circle cx="8" cy="-4" r="2" fill="#2b1510" stroke="none"/><path d="M-10 10h20" class="line"/>'
-                  f'<path d="M-20-16l{6 + i % 4 * 3}-{10 + i % 3 * 4} 8 8 6-{12 + i % 5 * 2} 6 12 8-8 6 14z" fill="#2b1510"/>', (-26, -40, 26, 26))
+    # The frame of a boss in the bar: the run shows the boss's own portrait from the saloon's windows in it.
+    for mov in BOSS_MOVS:
+        sheet.box(f'portrait_{mov}', -26, -40, 26, 26)
     syms['progress_boss_mc'] = {'layers': [
         {'name': 'p', 'keyframes': [kf(f'portrait_{m}', index=i, tweened=False) for i, m in enumerate(BOSS_MOVS)]},
         labels_layer([(i, m) for i, m in enumerate(BOSS_MOVS)], len(BOSS_MOVS))]}

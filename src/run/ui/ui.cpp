@@ -12,8 +12,8 @@ namespace bw {
 
 namespace {
 constexpr float kLine = 176;  // points of the full hit-point line
-// A boss's portrait in the road bar, against the box of the small picture it stands in for.
-constexpr float kFaceScale = 1.1f;
+// Where a boss's portrait is fitted in the road bar's frame, in the frame's points.
+constexpr Rect kFaceBox{-29, -44, 58, 72};
 
 int ringPrice() {
     const CharacterRow* c = Game::_data->ReturnCharById(kRingCharacter);
@@ -109,25 +109,19 @@ void Ui::showPortrait(Movie& portrait, int bossId) {
     } catch (const std::exception&) {
         return;
     }
-    // The boss's own portrait, as the saloon's windows and the gallery show it, in place of the
-    // frame's small stand-in and fitted to its box.
+    // The boss's own portrait, as the saloon's windows and the gallery show it, fitted to the frame's
+    // box.
     World::RFP(portrait.getChildByName("boss_face"));
     std::string face = "portrait_" + std::string(row->mov);
     if (!Game::_menumovieCreator || !Game::_menumovieCreator->library().hasSymbol(face)) return;
-    DisplayPtr standIn;
-    for (const auto& child : portrait.children())
-        if (child->visible) standIn = child;
-    if (!standIn) return;
-    Rect box = standIn->getBounds(&portrait);
     auto image = Game::_menumovieCreator->library().createImage(face);
     Rect own = image->getBounds(image.get());
-    float k = std::min(box.width / own.width, box.height / own.height) * kFaceScale;
+    float k = std::min(kFaceBox.width / own.width, kFaceBox.height / own.height);
     image->name = "boss_face";
     image->touchable = false;
     image->scaleX = image->scaleY = k;
-    image->x = box.x + box.width / 2 - (own.x + own.width / 2) * k;
-    image->y = box.y + box.height / 2 - (own.y + own.height / 2) * k;
-    standIn->visible = false;
+    image->x = kFaceBox.x + kFaceBox.width / 2 - (own.x + own.width / 2) * k;
+    image->y = kFaceBox.y + kFaceBox.height / 2 - (own.y + own.height / 2) * k;
     portrait.addChild(image);
 }
 
