@@ -3,25 +3,8 @@
 # the exit question with the back key, answers yes with a click and expects a clean exit.
 # Usage: window.sh GAME
 set -euo pipefail
-game=$1
-work=$(mktemp -d)
-# The server picks a free display itself and writes its number, so that tests can run side by side.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-SDL_AUDIODRIVER=dummy "$game" --windowed 1024x640 --save-dir "$work/save" --verbose >"$work/game.log" 2>&1 &
-pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Brasswick$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
+source "$(dirname "$0")/game_window.sh"
+game_window "$1"
 # The title screen has come when its music is asked for (start-up waits 2.2 s before it).
 for _ in $(seq 300); do
     grep -q "play sound: cover" "$work/game.log" && break

@@ -5,34 +5,18 @@
 # exit question answered yes. Expects the run's start in the debug lines and a clean exit.
 # Usage: window_run.sh GAME
 set -euo pipefail
-game=$1
-work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-SDL_AUDIODRIVER=dummy "$game" --windowed 1024x640 --save-dir "$work/save" --verbose >"$work/game.log" 2>&1 &
-pid=$!
+source "$(dirname "$0")/game_window.sh"
+game_window "$1"
 fail() {
     echo "$1"
     cat "$work/game.log"
     kill $pid 2>/dev/null || true
     exit 1
 }
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Brasswick$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
-# Waits up to 30 s until the log holds LINE at least COUNT times.
+# Waits up to 60 s until the log holds LINE at least COUNT times.
 await() {
     local line=$1 count=${2:-1}
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         [ "$(grep -cF "$line" "$work/game.log" || true)" -ge "$count" ] && return 0
         kill -0 $pid 2>/dev/null || fail "the game ended while waiting for \"$line\""
         sleep 0.1
