@@ -301,27 +301,10 @@ def movie():
     return {'layers': out}
 
 
-def portrait(sh):
-    bodies = {pid: (b, cls) for pid, b, box, cls in sh.parts}
-    p = pose_all(CHORDS[2])
-    parts = []
-    for name in ORDER:
-        q = p[name]
-        if q is None:
-            continue
-        b, cls = bodies[q['ref']]
-        x, y = q.get('loc', (0, 0))
-        sc = q.get('scale', 1)
-        op = f' opacity="{q["alpha"]:.2f}"' if q.get('alpha', 1) < 1 else ''
-        c = f' class="{cls}"' if cls else ''
-        parts.append(f'<g transform="translate({x:.1f} {y:.1f}) rotate({q.get("rotate", 0):.1f}) scale({sc})"{c}{op}>{b}</g>')
-    sh.add('intro_enemy38_mc', f'<g transform="translate(560 730) scale(1.3)">{"".join(parts)}</g>', (380, 90, 1000, 760), cls='')
-
 
 if __name__ == '__main__':
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     sheet = build()
-    portrait(sheet)
     sheet.write(f'{root}/pianist.svg')
     write_yaml(f'{root}/pianist.yaml', {'enemy38_mc': movie()},
                'The Pianist: stay (plays softly), run (the piano rolls), attack (five chords, fire1 at each, the '

@@ -317,28 +317,10 @@ def movie():
     return {'layers': out}
 
 
-def portrait(sh):
-    bodies = {pid: (body_, cls) for pid, body_, box, cls in sh.parts}
-    f = FIRE2 - 4
-    p = poses(f)
-    parts = []
-    for name in ORDER:
-        q = p[name]
-        if q is None or q['ref'] not in bodies:
-            continue
-        b, cls = bodies[q['ref']]
-        x, y = q.get('loc', (0, 0))
-        sc = q.get('scale', 1)
-        sx, sy = (sc, sc) if isinstance(sc, (int, float)) else sc
-        c = f' class="{cls}"' if cls else ''
-        parts.append(f'<g transform="translate({x:.1f} {y:.1f}) rotate({q.get("rotate", 0):.1f}) scale({sx} {sy})"{c}>{b}</g>')
-    sh.add('intro_enemy45_mc', f'<g transform="translate(700 700) scale(1.45)">{"".join(parts)}</g>', (300, 150, 1080, 760), cls='')
-
 
 if __name__ == '__main__':
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     sheet = build()
-    portrait(sheet)
     sheet.write(f'{root}/the_ant.svg')
     write_yaml(f'{root}/the_ant.yaml', {'enemy45_mc': movie()},
                'The Ant: stay, run, attack (lays an egg of small zombies at fire1), attack2 (flings a rolling pin '

@@ -309,8 +309,8 @@ def orbit_angle(f, off):
     return TAU * (off + 0.25 * (f - DEATH[0]) / 10)
 
 
-def orbit_pose(spec, f):
-    name, ref, h, r, off, turn = spec
+def orbit_pose(item, f):
+    name, ref, h, r, off, turn = item
     a = orbit_angle(f, off)
     x, y = -r * math.cos(a), h + 0.22 * r * math.sin(a)
     depth = 0.5 + 0.5 * math.sin(a)
@@ -347,8 +347,8 @@ SUCKED = [('suck1', 'tw_bottle2', -170, -90, -300, 0), ('suck2', 'tw_bottle3', 1
           ('suck3', 'tw_bottle6', -40, -20, -340, 8)]
 
 
-def sucked_pose(spec, f):
-    name, ref, gx, tx, ty, delay = spec
+def sucked_pose(item, f):
+    name, ref, gx, tx, ty, delay = item
     start = ATTACK[0] + delay
     if not (start <= f < FIRE + 4):
         return None
@@ -413,17 +413,17 @@ def movie():
                                         if f < DEATH[0] else 1, alpha=1 if f < DEATH[0] + 10 else 0.6))]
     layers.append(('funnel', lambda f: dict(ref='tw_funnel', **funnel_pose(f))))
     back = [o for o in ORBITS]
-    for spec in back[:3]:
-        layers.append((spec[0], lambda f, s=spec: orbit_pose(s, f)))
+    for item in back[:3]:
+        layers.append((item[0], lambda f, s=item: orbit_pose(s, f)))
     for i in range(BANDS):
         layers.append((f'band{i}', lambda f, i=i: band_pose(i, f), 1))
     layers.append(('dust', dust_pose))
     layers.append(('pile', pile_pose))
-    for spec in SUCKED:
-        layers.append((spec[0], lambda f, s=spec: sucked_pose(s, f)))
+    for item in SUCKED:
+        layers.append((item[0], lambda f, s=item: sucked_pose(s, f)))
     layers.append(('face', face_pose))
-    for spec in back[3:]:
-        layers.append((spec[0], lambda f, s=spec: orbit_pose(s, f)))
+    for item in back[3:]:
+        layers.append((item[0], lambda f, s=item: orbit_pose(s, f)))
     layers.append(('gust', gust_pose))
     out = [{'name': l[0], 'keyframes': track(*l[1:])} for l in layers]
     out.append({'name': 'hit_txt', 'keyframes': [kf('tw_hit_txt', index=0, duration=TOTAL, loc=(SHIFT_X, -400), tweened=False)]})
@@ -432,30 +432,6 @@ def movie():
     out.append(labels_layer(marks, TOTAL))
     return {'layers': out}
 
-
-def portrait(sh):
-    """The intro's picture: the figure at 1.5 times, feet at (740, 720) of the 960 x 640 frame."""
-    bodies = {pid: (body, cls) for pid, body, box, cls in sh.parts}
-    f = 6
-    parts = []
-    poses = [dict(ref='tw_shadow', loc=(0, 0)), dict(ref='tw_funnel', **funnel_pose(f))]
-    poses += [orbit_pose(s, f) for s in ORBITS[:3]]
-    poses += [band_pose(i, f) for i in range(BANDS)]
-    poses += [dust_pose(f), face_pose(f)]
-    poses += [orbit_pose(s, f) for s in ORBITS[3:]]
-    for p in poses:
-        if p is None:
-            continue
-        body, cls = bodies[p['ref']]
-        x, y = p.get('loc', (0, 0))
-        sc = p.get('scale', 1)
-        sx, sy = (sc, sc) if isinstance(sc, (int, float)) else sc
-        c = f' class="{cls}"' if cls else ''
-        op = f' opacity="{p["alpha"]:.2f}"' if p.get('alpha', 1) < 1 else ''
-        parts.append(f'<g transform="translate({x:.1f} {y:.1f}) rotate({p.get("rotate", 0):.1f}) scale({sx} {sy})"{c}{op}>'
-                     f'{body}</g>')
-    sh.add('intro_enemy41_mc', f'<g transform="translate(740 720) scale(1.5)">{"".join(parts)}</g>', (420, 60, 1080, 760),
-           cls='')
 
 
 def bottle_movies():
@@ -466,7 +442,6 @@ def bottle_movies():
 if __name__ == '__main__':
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     sheet = build()
-    portrait(sheet)
     sheet.write(f'{root}/twister.svg')
     symbols = {'enemy41_mc': movie()}
     symbols.update(bottle_movies())
