@@ -11,7 +11,6 @@ namespace bw {
 
 namespace {
 constexpr double kEntry = 1;
-constexpr double kRun = 2;
 
 struct Throw {
     const char* kind;
@@ -31,13 +30,6 @@ void Pianist::play() {
     loop("run");
     moveTo({float(Game::GAME_WIDTH - 200), boss->y}, kEntry, guarded(&Pianist::AttackBoss));
     startSpawnCycle();
-}
-
-void Pianist::StartBoss() {
-    int top = run().roadTop(), band = run().roadBottom() - top;
-    Point spot{float(Game::GAME_WIDTH - 150 - rnd() * 200), float(top + 100 + rnd() * (band - 175))};
-    loop("run");
-    moveTo(spot, kRun, guarded(&Pianist::AttackBoss));
 }
 
 void Pianist::AttackBoss() {

@@ -3,21 +3,20 @@
 // holds down the road. Small fast zombies run in two at a time meanwhile.
 #pragma once
 
-#include "actors/bosses/boss.h"
+#include "actors/bosses/spot_runner.h"
 
 namespace bw {
 
-class Pianist : public Boss {
+class Pianist : public SpotRunner {
 public:
     static constexpr int kId = 12;
-    explicit Pianist(BossRow& row) : Boss(row) {}
+    explicit Pianist(BossRow& row) : SpotRunner(row) {}
 
 private:
     void init() override;
     void play() override;
-    void StartBoss() override;
     void cycleSummon(const std::string& drawnId, int y) override;
-    void AttackBoss();
+    void AttackBoss() override;
     // One chord: attackCount is the throw number within the attack.
     void AttackBullet();
     void AttackEnd();

@@ -9,7 +9,6 @@ namespace bw {
 
 namespace {
 constexpr double kEntry = 1;
-constexpr double kRun = 2;
 constexpr int kBurst = 3;
 // Where the eggs hatch behind her, and the claw that flings the pin, from the movie's origin.
 constexpr Point kEgg{100, 0}, kSecondEgg{120, 20};
@@ -23,13 +22,6 @@ void TheAnt::play() {
     statusRun = kSummons;
     attackCountMax = kBurst;
     moveTo({float(Game::GAME_WIDTH - 200), boss->y}, kEntry, guarded(&TheAnt::AttackBoss));
-}
-
-void TheAnt::StartBoss() {
-    int top = run().roadTop(), band = run().roadBottom() - top;
-    Point spot{float(Game::GAME_WIDTH - 150 - rnd() * 200), float(top + 100 + rnd() * (band - 175))};
-    loop("run");
-    moveTo(spot, kRun, guarded(&TheAnt::AttackBoss));
 }
 
 void TheAnt::AttackBoss() {

@@ -3,14 +3,14 @@
 // down her lane, alternating burst by burst.
 #pragma once
 
-#include "actors/bosses/boss.h"
+#include "actors/bosses/spot_runner.h"
 
 namespace bw {
 
-class TheAnt : public Boss {
+class TheAnt : public SpotRunner {
 public:
     static constexpr int kId = 11;
-    explicit TheAnt(BossRow& row) : Boss(row) {}
+    explicit TheAnt(BossRow& row) : SpotRunner(row) {}
 
 private:
     // statusRun: which burst is on.
@@ -18,8 +18,7 @@ private:
 
     void init() override;
     void play() override;
-    void StartBoss() override;
-    void AttackBoss();
+    void AttackBoss() override;
     void CreateEnemies();
     void AttackBullet();
     void AttackEnd();

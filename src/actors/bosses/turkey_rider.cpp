@@ -11,7 +11,6 @@ namespace bw {
 
 namespace {
 constexpr double kEntry = 1;
-constexpr double kTrot = 2;
 constexpr int kFirstBurst = 3;
 // The beak, from the movie's origin at the turkey's feet.
 constexpr Point kBeak{-163, -108};
@@ -27,10 +26,7 @@ void TurkeyRider::play() {
 
 void TurkeyRider::StartBoss() {
     Game::playSound("turkey");
-    int top = run().roadTop(), band = run().roadBottom() - top;
-    Point spot{float(Game::GAME_WIDTH - 150 - rnd() * 200), float(top + 100 + rnd() * (band - 175))};
-    loop("run");
-    moveTo(spot, kTrot, guarded(&TurkeyRider::AttackBoss));
+    SpotRunner::StartBoss();
 }
 
 void TurkeyRider::AttackBoss() {

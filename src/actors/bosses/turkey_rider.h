@@ -2,20 +2,20 @@
 // bursts of eggs from the bird's beak.
 #pragma once
 
-#include "actors/bosses/boss.h"
+#include "actors/bosses/spot_runner.h"
 
 namespace bw {
 
-class TurkeyRider : public Boss {
+class TurkeyRider : public SpotRunner {
 public:
     static constexpr int kId = 7;
-    explicit TurkeyRider(BossRow& row) : Boss(row) {}
+    explicit TurkeyRider(BossRow& row) : SpotRunner(row) {}
 
 private:
     void init() override;
     void play() override;
     void StartBoss() override;
-    void AttackBoss();
+    void AttackBoss() override;
     void AttackBullet();
     void AttackEnd();
 };

@@ -9,18 +9,10 @@ namespace bw {
 
 namespace {
 constexpr double kEntry = 1;
-constexpr double kSpotRun = 2;
 constexpr int kShotsPerStop = 3;
 // The revolver's muzzle at the fire label, from the movie's origin at the officer's feet.
 constexpr Point kMuzzle{-157, -221};
 }  // namespace
-
-void SpotRunner::StartBoss() {
-    int top = run().roadTop(), band = run().roadBottom() - top;
-    Point spot{float(Game::GAME_WIDTH - 150 - rnd() * 200), float(top + 100 + rnd() * (band - 175))};
-    loop("run");
-    moveTo(spot, kSpotRun, guarded(&SpotRunner::AttackBoss));
-}
 
 void ZombieCavalier::init() { IniInduk(); }
 

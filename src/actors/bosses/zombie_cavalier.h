@@ -2,18 +2,9 @@
 // three revolver shots down the road from the muzzle before he runs again.
 #pragma once
 
-#include "actors/bosses/boss.h"
+#include "actors/bosses/spot_runner.h"
 
 namespace bw {
-
-// The step between attacks that The Ant, the Pianist and the Zombie Cavalier share: a 2 s run to a
-// random spot near the right edge, then the boss's attack on arrival.
-class SpotRunner : public Boss {
-protected:
-    using Boss::Boss;
-    void StartBoss() override;
-    virtual void AttackBoss() = 0;
-};
 
 class ZombieCavalier : public SpotRunner {
 public:
