@@ -13,8 +13,9 @@ game_window() {
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     SDL_AUDIODRIVER=dummy "$game" --windowed 1024x640 --save-dir "$work/save" --verbose >"$work/game.log" 2>&1 &
     pid=$!
+    # A loaded machine (the whole suite at once) can take many seconds to map the window.
     window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window=$(xdotool search --name '^Brasswick$' 2>/dev/null | head -n1 || true)
         [ -n "$window" ] && break
         sleep 0.1
