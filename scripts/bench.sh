@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game on this machine: a release build at 1920x1080 plays a late wave, the Zombie
 # Train's fight, the shop and the saloon under the driver, and prints each scene's step and draw
-# times, draw calls, quads, texture memory and the driver's peak memory.
+# times (wall clock, and the CPU time of all the rasteriser's threads, which a loaded machine does
+# not inflate), draw calls, quads, texture memory and the driver's peak memory.
 # Usage: scripts/bench.sh [FRAMES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +22,7 @@ scene() {
         python3 scripts/bench_row.py "$name"
 }
 
-echo "scene         step median / p99   draw median / p99   draw calls       quads              textures    peak"
+echo "scene         step median / p99   draw median / p99   draw CPU    draw calls       quads              textures    peak"
 status=0
 scene "late wave" "switch game 6\nautoplay 900" || status=1
 scene "Zombie Train" "set allBoss.7.death true\nset allBoss.8.death true\nset allBoss.1.death true\nset allBoss.4.death true\nswitch game 4\nskip 50000\nuntil run.boss.id 5 3000\nautoplay 300" || status=1

@@ -13,6 +13,7 @@ void Painter::begin(float stageWidth, float stageHeight, std::uint32_t clearColo
     if (!white_) white_ = std::make_shared<GpuPicture>(&gpu_, gpu_.createTexture(1, 1, kWhite), 1, 1);
     vertices_.clear();
     bound_.clear();
+    batchFilled_ = 0;
     drawCalls_ = 0;
     quads_ = 0;
     filled_ = 0;
@@ -21,22 +22,43 @@ void Painter::begin(float stageWidth, float stageHeight, std::uint32_t clearColo
     gpu_.beginFrame(stageWidth, stageHeight, clearColour);
 }
 
-float Painter::slotFor(std::uint32_t texture) {
+// A batch costs each of its pixels as many texture reads as the shader for its bound textures takes,
+// so a large quad is not worth drawing in a wide batch, nor a new texture worth binding beside one:
+// while the frame has draw calls to spare, the batch is cut wherever that saves more reads than a
+// draw call is worth.
+float Painter::slotFor(std::uint32_t texture, double area) {
+    const int bound = int(bound_.size());
     auto it = std::find(bound_.begin(), bound_.end(), texture);
-    if (it != bound_.end()) return float(it - bound_.begin());
-    // The fewer textures a batch binds, the cheaper each of its pixels; while the frame has draw calls
-    // to spare, batches bind at most four, and only then up to the bound maximum.
-    int most = drawCalls_ + 1 < kNarrowBatchCalls ? kNarrowBatch : platform::Gpu::kMaxBoundTextures;
-    if (int(bound_.size()) >= most) flush();
+    if (it != bound_.end()) {
+        if (bound > 1 && worthSplitting(area * (gpu_.readsPerPixel(bound) - 1))) {
+            flush();
+            bound_.push_back(texture);
+            return 0;
+        }
+        return float(it - bound_.begin());
+    }
+    if (bound >= platform::Gpu::kMaxBoundTextures) {
+        flush();
+    } else if (bound > 0) {
+        const int wider = gpu_.readsPerPixel(bound + 1);
+        double extra = batchFilled_ * (wider - gpu_.readsPerPixel(bound)) + area * (wider - 1);
+        if (worthSplitting(extra)) flush();
+    }
     bound_.push_back(texture);
     return float(bound_.size() - 1);
+}
+
+bool Painter::worthSplitting(double extraReads) const {
+    return drawCalls_ + 1 < kSplitCalls &&
+           extraReads > kCallCost * double(stageWidth_) * double(stageHeight_);
 }
 
 void Painter::drawQuad(const RenderState& state, Rect local, const Texture* texture,
                        const std::uint32_t colours[4], const float alphas[4]) {
     if (state.alpha <= 0) return;
     Rect uv = texture ? texture->uv() : Rect{0, 0, 1, 1};
-    float slot = slotFor(texture ? texture->gpuId() : white_->id());
+    const double area = visibleArea(state.matrix, local);
+    float slot = slotFor(texture ? texture->gpuId() : white_->id(), area);
     const Point corners[4] = {{local.x, local.y},
                               {local.right(), local.y},
                               {local.x, local.bottom()},
@@ -50,7 +72,8 @@ void Painter::drawQuad(const RenderState& state, Rect local, const Texture* text
                              ((c >> 8) & 255) / 255.f * a, (c & 255) / 255.f * a, a, state.brightness, slot});
     }
     ++quads_;
-    filled_ += visibleArea(state.matrix, local);
+    filled_ += area;
+    batchFilled_ += area;
 }
 
 // The part of the quad on the stage, taken as its bounding box's share that lies on the stage.
@@ -70,6 +93,7 @@ void Painter::flush() {
     ++drawCalls_;
     vertices_.clear();
     bound_.clear();
+    batchFilled_ = 0;
 }
 
 void Painter::end() {

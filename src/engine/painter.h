@@ -13,9 +13,11 @@ namespace bw {
 
 class Painter {
 public:
-    // Draw calls a frame may spend on batches of at most kNarrowBatch textures.
-    static constexpr int kNarrowBatchCalls = 12;
-    static constexpr int kNarrowBatch = 4;
+    // Draw calls a frame may spend on keeping texture reads down; past them a batch binds as many
+    // textures as the device takes.
+    static constexpr int kSplitCalls = 12;
+    // What a draw call is worth in texture reads, as a share of the stage's area read once.
+    static constexpr double kCallCost = 0.04;
 
     Painter(platform::Gpu& gpu, const TextContext& text) : gpu_(gpu), text_(text) {}
 
@@ -38,7 +40,8 @@ public:
 private:
     void flush();
     double visibleArea(const Matrix& m, Rect local) const;
-    float slotFor(std::uint32_t texture);
+    float slotFor(std::uint32_t texture, double area);
+    bool worthSplitting(double extraReads) const;
     platform::Gpu& gpu_;
     const TextContext& text_;
     std::vector<platform::Vertex> vertices_;
@@ -47,6 +50,7 @@ private:
     int drawCalls_ = 0;
     int quads_ = 0;
     double filled_ = 0;
+    double batchFilled_ = 0;  // points² of the batch being collected
     float stageWidth_ = 0, stageHeight_ = 0;
 };
 

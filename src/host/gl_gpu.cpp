@@ -32,8 +32,8 @@ void main() {
 
 // GLSL ES 1.0 cannot index samplers with a varying, so the slot is chosen by branches. Every branch
 // costs a software rasteriser a texture read per pixel, so each batch uses the shader with as few
-// slots as it binds.
-std::string fragmentShader(int slots) {
+// slots as it binds, and one without the brightness term when none of its quads is lit.
+std::string fragmentShader(int slots, bool lit) {
     std::string src = fmt::format(R"(
 precision mediump float;
 uniform sampler2D uTex[{}];
@@ -43,21 +43,19 @@ varying float vBrightness;
 varying float vTexture;
 void main() {{
     vec4 c;
-    float t = floor(vTexture + 0.5);
 )",
                                   slots);
     if (slots == 1) {
         src += "    c = texture2D(uTex[0], vUv);\n";
     } else {
+        src += "    float t = floor(vTexture + 0.5);\n";
         for (int i = 0; i < slots - 1; ++i)
             src += fmt::format("    {}if (t < {}.5) c = texture2D(uTex[{}], vUv);\n", i ? "else " : "", i, i);
         src += fmt::format("    else c = texture2D(uTex[{}], vUv);\n", slots - 1);
     }
-    src += R"(    c *= vColour;
-    c.rgb = clamp(c.rgb + vBrightness * c.a, 0.0, 1.0);
-    gl_FragColor = c;
-}
-)";
+    src += "    c *= vColour;\n";
+    if (lit) src += "    c.rgb = clamp(c.rgb + vBrightness * c.a, 0.0, 1.0);\n";
+    src += "    gl_FragColor = c;\n}\n";
     return src;
 }
 
@@ -82,11 +80,13 @@ enum Attribute : GLuint { kPosition, kUv, kColour, kBrightness, kTexture };
 GlGpu::GlGpu() {
     GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
     for (std::size_t k = 0; k < programs_.size(); ++k) {
-        const int slots = 1 << k;
-        std::string source = fragmentShader(slots);
+        const int slots = 1 << (k / 2);
+        const bool lit = k % 2 == 1;
+        std::string source = fragmentShader(slots, lit);
         GLuint fs = compile(GL_FRAGMENT_SHADER, source.c_str());
         Program& p = programs_[k];
         p.slots = slots;
+        p.lit = lit;
         p.id = glCreateProgram();
         glAttachShader(p.id, vs);
         glAttachShader(p.id, fs);
@@ -178,6 +178,12 @@ void GlGpu::beginFrame(float stageWidth, float stageHeight, std::uint32_t clearC
     projection_[1] = -2.f / stageHeight;
 }
 
+const GlGpu::Program& GlGpu::programFor(int textures, bool lit) const {
+    for (const Program& p : programs_)
+        if (p.slots >= textures && p.lit == lit) return p;
+    return programs_.back();
+}
+
 void GlGpu::drawQuads(const std::vector<platform::Vertex>& vertices,
                       const std::vector<std::uint32_t>& textures) {
     std::size_t quads = vertices.size() / 4;
@@ -196,14 +202,11 @@ void GlGpu::drawQuads(const std::vector<platform::Vertex>& vertices,
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(GLushort)), idx.data(),
                      GL_STATIC_DRAW);
     }
-    const Program* program = &programs_.back();
-    for (const Program& p : programs_)
-        if (p.slots >= int(textures.size())) {
-            program = &p;
-            break;
-        }
-    glUseProgram(program->id);
-    glUniform4f(program->projection, projection_[0], projection_[1], -1.f, 1.f);
+    const bool lit = std::any_of(vertices.begin(), vertices.end(),
+                                 [](const platform::Vertex& v) { return v.brightness != 0; });
+    const Program& program = programFor(int(textures.size()), lit);
+    glUseProgram(program.id);
+    glUniform4f(program.projection, projection_[0], projection_[1], -1.f, 1.f);
     for (std::size_t i = 0; i < textures.size(); ++i) {
         glActiveTexture(GLenum(GL_TEXTURE0 + i));
         glBindTexture(GL_TEXTURE_2D, textures[i]);

@@ -24,18 +24,21 @@ public:
     void beginFrame(float stageWidth, float stageHeight, std::uint32_t clearColour) override;
     void drawQuads(const std::vector<platform::Vertex>& vertices,
                    const std::vector<std::uint32_t>& textures) override;
+    int readsPerPixel(int textures) const override { return programFor(textures, false).slots; }
     void endFrame() override {}
     std::vector<std::uint8_t> readPixels(int& width, int& height) override;
     std::size_t textureBytes() const { return textureBytes_; }
 
 private:
-    // One program each for 1, 2, 4 and 8 bound textures.
+    // One program each for 1, 2, 4 and 8 bound textures, without and with the brightness term.
     struct Program {
         GLuint id = 0;
         GLint projection = -1;
         int slots = 1;
+        bool lit = false;
     };
-    std::array<Program, 4> programs_;
+    const Program& programFor(int textures, bool lit) const;
+    std::array<Program, 8> programs_;
     float projection_[2] = {1, -1};
     GLuint vbo_ = 0;
     GLuint ibo_ = 0;

@@ -28,6 +28,8 @@ public:
     // Quads, four vertices each, drawn with up to kMaxBoundTextures textures at once.
     virtual void drawQuads(const std::vector<Vertex>& vertices,
                            const std::vector<std::uint32_t>& textures) = 0;
+    // How many texture reads a pixel of a batch binding `textures` textures costs.
+    virtual int readsPerPixel(int textures) const { return textures; }
     virtual void endFrame() = 0;
     // The last frame as RGBA8 rows, top row first (for screenshots).
     virtual std::vector<std::uint8_t> readPixels(int& width, int& height) = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/gpu.h"
 
@@ -13,6 +14,7 @@ class FakeGpu : public platform::Gpu {
 public:
     bool refuse = false;
     std::map<std::uint32_t, std::pair<int, int>> live;  // id -> width, height
+    std::vector<std::vector<std::uint32_t>> batches;    // the textures of each draw call
 
     std::uint32_t createTexture(int width, int height, const std::uint8_t*) override {
         if (refuse) return 0;
@@ -21,7 +23,10 @@ public:
     }
     void destroyTexture(std::uint32_t texture) override { live.erase(texture); }
     void beginFrame(float, float, std::uint32_t) override {}
-    void drawQuads(const std::vector<platform::Vertex>&, const std::vector<std::uint32_t>&) override {}
+    void drawQuads(const std::vector<platform::Vertex>&,
+                   const std::vector<std::uint32_t>& textures) override {
+        batches.push_back(textures);
+    }
     void endFrame() override {}
     std::vector<std::uint8_t> readPixels(int& width, int& height) override {
         width = height = 0;

@@ -29,5 +29,44 @@ TEST(PainterTest, FilledAreaCountsWhatLiesOnTheStage) {
     EXPECT_DOUBLE_EQ(painter.filledArea(), 0);
 }
 
+// Small quads of many textures share a draw call; a quad covering much of the stage is drawn in a
+// batch of its one texture, and so is anything that would make a large batch read a second texture.
+// Past the frame's spare draw calls, batches bind as many textures as the device takes.
+TEST(PainterTest, BatchesKeepLargeQuadsToOneTexture) {
+    test::FakeGpu gpu;
+    TextContext text;
+    Painter painter(gpu, text);
+    const std::uint32_t colours[4] = {0, 0, 0, 0};
+    const float alphas[4] = {1, 1, 1, 1};
+    std::vector<Texture> textures;
+    for (int i = 0; i < 12; ++i)
+        textures.emplace_back(std::make_shared<GpuPicture>(&gpu, gpu.createTexture(8, 8, nullptr), 8, 8), 1);
+    auto quad = [&](int texture, Rect local) {
+        painter.drawQuad(RenderState{}, local, &textures[texture], colours, alphas);
+    };
+    const Rect sky{0, 0, 100, 60}, sprite{0, 0, 5, 5};
+    painter.begin(100, 100, 0);
+    quad(0, sky);
+    quad(1, sprite);  // would make the sky read two textures
+    quad(2, sprite);
+    quad(3, sprite);
+    quad(1, sky);  // already bound, but would read three textures a pixel
+    quad(4, sprite);
+    painter.end();
+    const std::vector<std::vector<std::uint32_t>> expected = {
+        {textures[0].gpuId()},
+        {textures[1].gpuId(), textures[2].gpuId(), textures[3].gpuId()},
+        {textures[1].gpuId()},
+        {textures[4].gpuId()}};
+    EXPECT_EQ(gpu.batches, expected);
+
+    gpu.batches.clear();
+    painter.begin(100, 100, 0);
+    for (int i = 0; i < 12; ++i) quad(i, sky);
+    painter.end();
+    ASSERT_EQ(gpu.batches.size(), std::size_t(Painter::kSplitCalls));
+    EXPECT_EQ(gpu.batches.back().size(), std::size_t(12 - Painter::kSplitCalls + 1));
+}
+
 }  // namespace
 }  // namespace bw

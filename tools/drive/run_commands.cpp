@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <map>
 
 #include "extra_targets.h"
@@ -369,9 +370,19 @@ void AutoPlayer::frame(Random& random) {
     }
 }
 
+namespace {
+// CPU time of every thread of the process, the rasteriser's workers included: unlike the wall
+// clock it does not grow when other programs load the machine.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+}  // namespace
+
 json bench(Main& main, Random& random, long frames, const BenchHooks& hooks) {
     AutoPlayer bot(main);
-    std::vector<double> stepUs, drawMs;
+    std::vector<double> stepUs, drawMs, drawCpuMs;
     std::vector<int> calls, quads;
     std::vector<double> fill;
     using clock = std::chrono::steady_clock;
@@ -380,8 +391,10 @@ json bench(Main& main, Random& random, long frames, const BenchHooks& hooks) {
         auto t0 = clock::now();
         hooks.step();
         auto t1 = clock::now();
+        const double cpu0 = processCpuMs();
         hooks.drawAndFinish();
         auto t2 = clock::now();
+        drawCpuMs.push_back(processCpuMs() - cpu0);
         stepUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         calls.push_back(hooks.drawCalls());
@@ -403,6 +416,7 @@ json bench(Main& main, Random& random, long frames, const BenchHooks& hooks) {
     };
     return {{"step_us", {{"median", at(stepUs, 0.5)}, {"p99", at(stepUs, 0.99)}}},
             {"draw_ms", {{"median", at(drawMs, 0.5)}, {"p99", at(drawMs, 0.99)}}},
+            {"draw_cpu_ms", {{"median", at(drawCpuMs, 0.5)}, {"p99", at(drawCpuMs, 0.99)}}},
             {"draw_calls", {{"median", median(calls)}, {"max", most(calls)}}},
             {"quads", {{"median", median(quads)}, {"max", most(quads)}}},
             {"fill_screens", {{"median", at(fill, 0.5)}, {"max", at(fill, 1)}}},
