@@ -13,6 +13,8 @@ namespace bw {
 
 namespace {
 constexpr float kBarWidth = 80;
+// The bars' frame and ticks.
+constexpr std::uint32_t kBarEdge = 0x2b1510;
 constexpr double kFlinch = 0.5, kCritFlinch = 1;  // seconds
 constexpr const char* kFlinchTag = "enemyFlinch";
 
@@ -64,7 +66,7 @@ void Enemy::buildBars() {
     hpBar->name = "hpBar";
     hpBar->x = hpBarx;
     hpBar->y = hpBary;
-    auto frame = std::make_shared<Quad>(kBarWidth, 10, 0x2b1510);
+    auto frame = std::make_shared<Quad>(kBarWidth, 10, kBarEdge);
     hpBar->addChild(frame);
     hpLife = std::make_shared<Quad>(76, 6, 0xD00041);
     hpLife->name = "hpLife";
@@ -72,22 +74,31 @@ void Enemy::buildBars() {
     hpLife->y = 2;
     hpBar->addChild(hpLife);
     for (int k = 1; k < maxHp / 50.0; ++k) {
-        auto tick = std::make_shared<Quad>(1, 6, 0x2b1510);
+        auto tick = std::make_shared<Quad>(1, 6, kBarEdge);
         tick->x = float(kBarWidth / (maxHp / 50.0) * k + 2);
         tick->y = 2;
         hpBar->addChild(tick);
     }
     if (armor) {
+        // Sits on the life bar: its bottom edge is the life bar's frame.
         armorBg = std::make_shared<Container>();
         armorBg->name = "armorBg";
-        armorBg->y = -7;
-        auto back = std::make_shared<Quad>(kBarWidth, 8, 0x1d3440);
-        armorBg->addChild(back);
+        armorBg->y = -6;
+        armorBg->addChild(std::make_shared<Quad>(kBarWidth, 6, 0x1d3440));
         armorLife = std::make_shared<Quad>(76, 4, 0x3D7288);
         armorLife->name = "armorLife";
         armorLife->x = 2;
         armorLife->y = 2;
         armorBg->addChild(armorLife);
+        auto edge = [&](const char* name, float x, float width, float height) {
+            auto line = std::make_shared<Quad>(width, height, kBarEdge);
+            line->name = name;
+            line->x = x;
+            armorBg->addChild(line);
+        };
+        edge("armorlineleft", 0, 2, 6);
+        edge("armorlineright", kBarWidth - 2, 2, 6);
+        edge("armorlinetop", 0, kBarWidth, 2);
         hpBar->addChild(armorBg);
     }
     hpBar->visible = false;
@@ -136,6 +147,7 @@ void Enemy::stun(int tx, int ty) {
         stan->x = hpBarx + 40;
         stan->y = hpBary + 20;
         stan->touchable = false;
+        stan->goTo(0).playOnce();
         addChild(stan);
         runTweens().delayedCall(
             0.5,

@@ -201,18 +201,12 @@ void Hero::SwapWeapon(Weapon id) {
     attackType = id;
 }
 
-void Hero::StartPosition(double delay) {
+void Hero::StartPosition() {
     RunView* run = RunView::current();
     runTweens().killTweensOf(this);
     if (!run) return;
-    if (delay == 0) {
-        x = Game::GAME_WIDTH / 2.f;
-        y = float(run->homeY());
-        return;
-    }
-    runTweens().to(shared_from_this(), 1,
-                   {.to = {{TweenProp::X, float(run->homeX())}, {TweenProp::Y, float(run->homeY())}},
-                    .onComplete = whileAlive<Hero>(*this, [](Hero& h) { h.Stay(); })});
+    x = Game::GAME_WIDTH / 2.f;
+    y = float(run->homeY());
 }
 
 void Hero::ReturnRotation() {

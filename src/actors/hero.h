@@ -44,7 +44,8 @@ public:
     bool GetHp(int kof, bool nearHero = true, int tx = 0, int ty = 0,
                const std::string& soundEfx = "default");
     void SwapWeapon(Weapon id);
-    void StartPosition(double delay = 1);
+    // The run back begins: every tween of the hero stops and he stands at once mid-screen on his home row.
+    void StartPosition();
     void ReturnRotation();
     void StartCombatPosition();
     void RenewHp() { hp = hpMax; }

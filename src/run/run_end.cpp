@@ -73,7 +73,7 @@ void RunEnd::ToRunBack() {
     h.x = Game::GAME_WIDTH / 2.f;
     w.speed = -30;
     w.bg->LoadTexturesBack();
-    h.StartPosition(0);
+    h.StartPosition();
     auto hint = gameMovie("tutorial_run_mc");
     hint->name = "tutor";
     hint->x = Game::GAME_WIDTH - 200.f;
