@@ -130,15 +130,24 @@ void Game::setupLibraryMenu(std::shared_ptr<AnimationLibrary> library) {
 }
 
 void Game::loadedAndDelayed() {
-    initTrack();
+    // A failing service must not keep the title screen from opening.
+    try {
+        initTrack();
+    } catch (const std::exception& e) {
+        debug(std::string("initTrack error: ") + e.what());
+    }
     loadSO(main_.platform().store.read());
     GAME_WIDTH = int(960 + 2 * main_.mX);
     GAME_HEIGHT = int(640 + main_.movedY);
-    if (services_->inEea && !_data->tutorial.savedpersonalized.savedpersonalizedornot) {
-        services_->askForConsent();
-    } else {
-        doAds("preloadInterstitial");
-        doAds("preloadRewarded");
+    try {
+        if (services_->inEea && !_data->tutorial.savedpersonalized.savedpersonalizedornot) {
+            services_->askForConsent();
+        } else {
+            doAds("preloadInterstitial");
+            doAds("preloadRewarded");
+        }
+    } catch (const std::exception& e) {
+        debug(std::string("consent or ad preload error: ") + e.what());
     }
     SwitchWindow("", "cover");
 }
@@ -209,6 +218,8 @@ void Game::getAchivement(const std::string& what) {
     if (it == kAchievements.end()) return;
     if (PlatformServicesGoogleGames* client = services_->platformServices())
         client->unlockAchievement(it->second);
+    else
+        debug("getAchivement: no game-services client on this platform");
     trackEvent("Boss", "defeated", what);
 }
 
@@ -229,7 +240,10 @@ void Game::showLeaderboard(const std::string& what) {
 }
 
 void Game::loginInServices() {
-    if (PlatformServicesGoogleGames* client = services_->platformServices()) client->signIn();
+    if (PlatformServicesGoogleGames* client = services_->platformServices())
+        client->signIn();
+    else
+        debug("loginInServices: no game-services client on this platform");
 }
 
 void Game::rewardComplete(const std::string& whatResult) {
