@@ -102,8 +102,11 @@ void Game::start(AssetManager& assets) {
 
 void Game::loadLibrary(const std::string& blob,
                        std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded) {
+    // The atlas group is chosen for the device pixels of one stage point, as a whole number.
+    int contentScale = int(main_.textContext().pixelsPerPoint);
     // An animation library that cannot be loaded is the one fatal error.
-    LibraryLoader(main_.platform().gpu, 2, main_.postToLaterFrame(), main_.platform().decodeInBackground)
+    LibraryLoader(main_.platform().gpu, contentScale, main_.postToLaterFrame(),
+                  main_.platform().decodeInBackground)
         .load(blob, assets_->getByteArray(blob), std::move(onLoaded),
               [](const std::string& error) { throw FatalError(error); });
 }
