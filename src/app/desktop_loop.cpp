@@ -95,12 +95,6 @@ int runDesktop(const GameOptions& options) {
             auto now = Clock::now();
             pending += std::chrono::duration<double>(now - last).count();
             last = now;
-            if (!main.frameworkRunning()) {
-                // Deactivated: nothing advances and nothing is drawn, at next to no cost.
-                pending = 0;
-                SDL_Delay(50);
-                continue;
-            }
             int steps = 0;
             while (pending >= Main::kStep && steps < kMaxCatchUp) {
                 auto t0 = Clock::now();
@@ -111,6 +105,11 @@ int runDesktop(const GameOptions& options) {
                 ++steps;
             }
             if (steps == kMaxCatchUp) pending = 0;
+            if (!main.frameworkRunning()) {
+                // Deactivated: the steps above ran only the platform timers; nothing is drawn.
+                SDL_Delay(50);
+                continue;
+            }
             gpu.setViewport(box.x, box.y, box.width, box.height, dw, dh);
             main.render(painter, dw, dh);
             window.swap();

@@ -123,6 +123,8 @@ void Movie::advanceTime(double dt) {
         }
         updateFrame(frame, dt, false);
     }
+    // A movie that stopped on this advance (its stop frame, or a label step) holds its nested movies.
+    if (_state == STOPPED) return;
     for (auto& layer : _layers) layer.advanceNested(dt);
 }
 

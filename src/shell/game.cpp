@@ -102,8 +102,11 @@ void Game::start(AssetManager& assets) {
 
 void Game::loadLibrary(const std::string& blob,
                        std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded) {
+    // The atlas group is chosen for the device pixels of one stage point, as a whole number.
+    int contentScale = int(main_.textContext().pixelsPerPoint);
     // An animation library that cannot be loaded is the one fatal error.
-    LibraryLoader(main_.platform().gpu, 2, main_.postToLaterFrame(), main_.platform().decodeInBackground)
+    LibraryLoader(main_.platform().gpu, contentScale, main_.postToLaterFrame(),
+                  main_.platform().decodeInBackground)
         .load(blob, assets_->getByteArray(blob), std::move(onLoaded),
               [](const std::string& error) { throw FatalError(error); });
 }
@@ -130,15 +133,24 @@ void Game::setupLibraryMenu(std::shared_ptr<AnimationLibrary> library) {
 }
 
 void Game::loadedAndDelayed() {
-    initTrack();
+    // A failing service must not keep the title screen from opening.
+    try {
+        initTrack();
+    } catch (const std::exception& e) {
+        debug(std::string("initTrack error: ") + e.what());
+    }
     loadSO(main_.platform().store.read());
     GAME_WIDTH = int(960 + 2 * main_.mX);
     GAME_HEIGHT = int(640 + main_.movedY);
-    if (services_->inEea && !_data->tutorial.savedpersonalized.savedpersonalizedornot) {
-        services_->askForConsent();
-    } else {
-        doAds("preloadInterstitial");
-        doAds("preloadRewarded");
+    try {
+        if (services_->inEea && !_data->tutorial.savedpersonalized.savedpersonalizedornot) {
+            services_->askForConsent();
+        } else {
+            doAds("preloadInterstitial");
+            doAds("preloadRewarded");
+        }
+    } catch (const std::exception& e) {
+        debug(std::string("consent or ad preload error: ") + e.what());
     }
     SwitchWindow("", "cover");
 }
@@ -209,6 +221,8 @@ void Game::getAchivement(const std::string& what) {
     if (it == kAchievements.end()) return;
     if (PlatformServicesGoogleGames* client = services_->platformServices())
         client->unlockAchievement(it->second);
+    else
+        debug("getAchivement: no game-services client on this platform");
     trackEvent("Boss", "defeated", what);
 }
 
@@ -229,7 +243,10 @@ void Game::showLeaderboard(const std::string& what) {
 }
 
 void Game::loginInServices() {
-    if (PlatformServicesGoogleGames* client = services_->platformServices()) client->signIn();
+    if (PlatformServicesGoogleGames* client = services_->platformServices())
+        client->signIn();
+    else
+        debug("loginInServices: no game-services client on this platform");
 }
 
 void Game::rewardComplete(const std::string& whatResult) {

@@ -1,5 +1,5 @@
-// The native loading bar: a half-transparent black plate with a yellow-to-red bar that grows from its
-// left end. Sizes are device pixels; it lives on the native layer, not on the stage.
+// The native loading bar: a half-transparent black plate with rounded corners and a yellow-to-red bar
+// that grows from its left end. Sizes are device pixels; it lives on the native layer, not on the stage.
 #pragma once
 
 #include <memory>

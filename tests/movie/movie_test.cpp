@@ -259,6 +259,20 @@ TEST_F(MovieTest, PauseKeepsTheStateAndHoldsNestedMovies) {
     EXPECT_EQ(kid->currentFrame(), kidFrame + 1);
 }
 
+TEST_F(MovieTest, AnAdvanceThatReachesTheStopFrameHoldsTheNestedMovies) {
+    // The kid comes into view on frame 2 and skips that advance; the parent stops on frame 3.
+    auto m = make("parent");
+    m->playTo(3);
+    frames(*m, 3);
+    auto kid = std::dynamic_pointer_cast<Movie>(m->getChildByName("kid"));
+    ASSERT_TRUE(kid);
+    EXPECT_EQ(m->state(), Movie::STOPPED);
+    EXPECT_EQ(kid->currentFrame(), 0);
+    m->playChildrenOnly();
+    frames(*m, 1);
+    EXPECT_EQ(kid->currentFrame(), 1);
+}
+
 TEST_F(MovieTest, ANestedMovieStartsAtItsFirstFrameAndIsNotRestartedByTheSameSymbol) {
     auto m = make("parent");
     auto before = m->getChildByName("kid");
