@@ -3,7 +3,7 @@
 
 set(BRASSWICK_VERSION_TEXT "0.3.3" CACHE STRING "Version shown in the about window and the support mail")
 set(BRASSWICK_SUPPORT_MAIL "support@example.com" CACHE STRING "Address of the support mail link")
-set(BRASSWICK_PRIVACY_URL "https://example.com/privacy" CACHE STRING "Privacy page")
+set(BRASSWICK_PRIVACY_URL "https://example.com/privacy.php" CACHE STRING "Privacy page")
 set(BRASSWICK_STUDIO_URL "https://example.com/" CACHE STRING "Studio page")
 set(BRASSWICK_SOCIAL_URL "https://example.org/brasswick" CACHE STRING "Social page")
 set(BRASSWICK_FEED_HOST "" CACHE STRING "Host of the promotion feed; empty contacts nobody")
