@@ -100,10 +100,9 @@ bool MobileAdsAndInapps::homeAdLoaded(int index) const {
     return index >= 0 && std::size_t(index) < homeAdTextures_.size() && homeAdTextures_[std::size_t(index)];
 }
 
-bool MobileAdsAndInapps::showHomeAds(bool) {
+bool MobileAdsAndInapps::showHomeAds() {
     log("showHomeAds");
     int count = int(homeAdsArr_.size());
-    if (count == 0) return false;
     if (++currentToShow_ >= count) currentToShow_ = 0;
     int found = -1;
     for (int tried = 0, at = currentToShow_; tried < count; ++tried, at = (at + 1) % count) {
@@ -116,7 +115,10 @@ bool MobileAdsAndInapps::showHomeAds(bool) {
     currentToShow_ = found;
     log(fmt::format("showHomeAds founded homeAds{}", found));
     // A second request while one is shown replaces it rather than stacking two.
-    if (homeAds_sp) hooks_.root().removeChild(homeAds_sp.get());
+    if (homeAds_sp) {
+        hooks_.root().removeChild(homeAds_sp.get());
+        homeAds_sp->dispose();
+    }
     buildHomeAdOverlay(homeAdTextures_[std::size_t(found)]);
     log("showHomeAds should be on screen");
     return true;
@@ -167,6 +169,7 @@ void MobileAdsAndInapps::openHomeAdLink() {
 void MobileAdsAndInapps::closeHomeAds() {
     if (!homeAds_sp) return;
     hooks_.root().removeChild(homeAds_sp.get());
+    homeAds_sp->dispose();
     homeAds_sp.reset();
     doAfterAds();
 }

@@ -26,9 +26,9 @@ MobileAdsAndInapps::MobileAdsAndInapps(ServicesHooks hooks, platform::Plugins pl
         platformServices_ = std::make_unique<PlatformServicesGoogleGames>(
             plugins_.gameServices, gameServicesIds(config_), hooks_.debug);
     }
-    guarded("ads", [this] { setUpAdmob(); });
-    guarded("mediation", [this] { setUpMediation(); });
-    guarded("rating", [this] { prepareRating(); });
+    guarded([this] { setUpAdmob(); });
+    guarded([this] { setUpMediation(); });
+    guarded([this] { prepareRating(); });
 }
 
 MobileAdsAndInapps::~MobileAdsAndInapps() {
@@ -43,11 +43,11 @@ MobileAdsAndInapps::~MobileAdsAndInapps() {
     _rewardedVideoAd.reset();
 }
 
-void MobileAdsAndInapps::guarded(const char* step, const std::function<void()>& fn) {
+void MobileAdsAndInapps::guarded(const std::function<void()>& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        log(fmt::format("ERROR: {} ({})", e.what(), step));
+        log(std::string("ERROR: ") + e.what());
     }
 }
 

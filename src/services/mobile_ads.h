@@ -49,7 +49,7 @@ public:
 
     // The promotion feed and its home ad.
     void loadXML();
-    bool showHomeAds(bool showBannerAfter = false);
+    bool showHomeAds();
     bool doCloseHomeAds();
 
     // Analytics and the rating prompt.
@@ -76,7 +76,7 @@ public:
 
 private:
     void log(const std::string& line) { hooks_.debug("[...] " + line); }
-    void guarded(const char* step, const std::function<void()>& fn);
+    void guarded(const std::function<void()>& fn);
     void doAfterAds();
     void mute() { hooks_.handleSounds(true); }
     void unmute() { hooks_.handleSounds(false); }

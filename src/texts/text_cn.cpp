@@ -111,7 +111,7 @@ const TextTable& table() {
         {"_chickengun", "小鸡炮"},
         {"_sniper", "狙击步枪"},
 
-        {"_signText", TextList{"快到镇", "酒馆", "Brasswick", "向右"}},
+        {"_signText", TextList{"快到镇", "酒馆", "布拉斯维克", "向右"}},
         {"_signMiles", "英里"},
         {"_signHorse", "如风般驰骋！"},
         {"_signHorseNextBar", TextList{"射击僵尸"}},

@@ -112,7 +112,7 @@ const TextTable& table() {
         {"_chickengun", "Куромёт"},
         {"_sniper", "Снайперка"},
 
-        {"_signText", TextList{"Скоровск", "Салун", "Brasswick", "Направо"}},
+        {"_signText", TextList{"Скоровск", "Салун", "Брасвик", "Направо"}},
         {"_signMiles", "миль"},
         {"_signHorse", "Скачи как ветер!"},
         {"_signHorseNextBar", TextList{"Стреляй в зомби"}},

@@ -111,7 +111,7 @@ const TextTable& table() {
         {"_chickengun", "ปืนยิงไก่"},
         {"_sniper", "ปืนสไนเปอร์"},
 
-        {"_signText", TextList{"เมืองใกล้ถึง", "ซาลูน", "Brasswick", "ขวา"}},
+        {"_signText", TextList{"เมืองใกล้ถึง", "ซาลูน", "บราสวิก", "ขวา"}},
         {"_signMiles", "ไมล์"},
         {"_signHorse", "ควบให้เร็วดั่งสายลม!"},
         {"_signHorseNextBar", TextList{"ยิงซอมบี้"}},

@@ -112,7 +112,7 @@ const TextTable& table() {
         {"_chickengun", "Куромет"},
         {"_sniper", "Снайперка"},
 
-        {"_signText", TextList{"Скорополь", "Салун", "Brasswick", "Праворуч"}},
+        {"_signText", TextList{"Скорополь", "Салун", "Брасвік", "Праворуч"}},
         {"_signMiles", "миль"},
         {"_signHorse", "Мчи, як вітер!"},
         {"_signHorseNextBar", TextList{"Стріляй у зомбі"}},

@@ -64,6 +64,8 @@ TEST(Interstitials, CycleOfThreePlaces) {
     }
     EXPECT_EQ(places, (std::vector<int>{1, 2, 0, 1}));
     EXPECT_EQ(rig.continuations.size(), 4u);
+    // The home ad's place moved the probe on although no feed has come, as every showing does.
+    EXPECT_EQ(rig.services->currentToShow(), 0);
     rig.services->doAds("showHomeAds");
     EXPECT_EQ(rig.services->showingOrder, 1) << "the title screen's home ad keeps the cycle";
     rig.services->doAds("noSuchCommand", "IniFullStat");
@@ -146,6 +148,13 @@ TEST(RewardedVideos, NoneReadyShowsTheErrorAndReportsClosedAtOnce) {
         EXPECT_EQ(rig.errors, std::vector<std::string>{"No rewarded video for now, try again later!"});
         EXPECT_EQ(rig.rewards, std::vector<std::string>{"closed"});
     }
+}
+
+TEST(Construction, AFailedStepIsWrittenAsAnError) {
+    ServicesRig rig(Kind::Desktop);
+    EXPECT_NE(
+        std::find(rig.debug.begin(), rig.debug.end(), "[...] ERROR: the mediation is not supported here"),
+        rig.debug.end());
 }
 
 TEST(RewardedVideos, AndroidNeverLoadsAdmob) {

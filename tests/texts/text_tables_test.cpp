@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,6 +122,20 @@ TEST_P(TranslatedTable, KeepsRuleNumbersAndTheProductName) {
         EXPECT_TRUE(std::any_of(spellings.begin(), spellings.end(),
                                 [&](const std::string& s) { return text.find(s) != std::string::npos; }))
             << key << ": " << text;
+    }
+}
+
+// The road sign's product name is rendered in the script of the sign's other words: a language whose
+// saloon is not spelt in Latin letters does not spell the name in them either.
+TEST_P(TranslatedTable, WritesTheSignsProductNameInItsOwnScript) {
+    const auto sign = table_->list("_signText");
+    ASSERT_EQ(sign.size(), 4u);
+    auto latin = [](const std::string& s) {
+        return std::any_of(s.begin(), s.end(),
+                           [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    };
+    if (!latin(sign[1])) {
+        EXPECT_FALSE(latin(sign[2])) << sign[2];
     }
 }
 
