@@ -17,6 +17,11 @@ namespace bw {
 
 class MainPanel;
 
+// Type sizes of the barman's speech window and the task giver's bubble: the speech and the tutorial
+// answer button, in the game font.
+inline constexpr float kDialogTextSize = 29;
+inline constexpr float kAnswerTextSize = 60;
+
 class Menu : public Container, public NewsWindowOwner {
 public:
     Menu();

@@ -93,7 +93,8 @@ void Menu::MakeBarmanDialog(const std::string& line) {
     MoviePtr window = speechWindow();
     if (!window) return;
     if (auto close = window->getChildByName("close_dialog")) close->visible = true;
-    auto text = fitText(240, 140, showingReward ? Game::GetString("_reward_text") : line, Game::_font, 29);
+    auto text = fitText(240, 140, showingReward ? Game::GetString("_reward_text") : line, Game::_font,
+                        kDialogTextSize);
     text->name = "txt";
     text->x = 43;
     text->y = 33;

@@ -34,7 +34,7 @@ void Menu::openTutorSpeech() {
 
 void Menu::addTutorText(const std::string& key, float x, float y) {
     MoviePtr window = speechWindow();
-    auto text = fitText(240, 140, Game::GetString(key), Game::_font, 29);
+    auto text = fitText(240, 140, Game::GetString(key), Game::_font, kDialogTextSize);
     text->name = "txt";
     text->x = x;
     text->y = y;
@@ -43,7 +43,7 @@ void Menu::addTutorText(const std::string& key, float x, float y) {
 
 void Menu::addAnswer(const std::string& key, float x, float y) {
     MoviePtr small = childMovie(speechWindow(), "small");
-    auto text = fitText(105, 65, Game::GetString(key), Game::_font, 30);
+    auto text = fitText(105, 65, Game::GetString(key), Game::_font, kAnswerTextSize);
     text->name = "txt";
     text->x = x;
     text->y = y;
@@ -81,7 +81,7 @@ void Menu::ShowTutorial() {
             menu->showedTextTutor = true;
             MoviePtr hit = childMovie(img, "hit");
             if (!hit) return;
-            auto text = fitText(240, 140, Game::GetString("_tutorial_menu"), Game::_font, 29);
+            auto text = fitText(240, 140, Game::GetString("_tutorial_menu"), Game::_font, kDialogTextSize);
             text->name = "txt";
             text->x = -15;
             text->y = -7;

@@ -45,7 +45,7 @@ void Menu::showTaskGiver(bool isItNewTask) {
     }
     const std::optional<Task>& task = Game::_data->heroObject.currentTask;
     auto put = [&](const std::string& line) {
-        auto text = fitText(240, 150, line, Game::_font, 29);
+        auto text = fitText(240, 150, line, Game::_font, kDialogTextSize);
         text->name = "txt";
         text->scaleX = -1;  // the bubble is drawn mirrored
         text->x = 120;
