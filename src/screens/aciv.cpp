@@ -4,6 +4,7 @@
 
 #include "data/boss_progress.h"
 #include "engine/stage.h"
+#include "run/effects.h"
 #include "screens/main_panel.h"
 #include "screens/screen_kit.h"
 #include "shell/button.h"
@@ -21,7 +22,8 @@ constexpr int kSwipePoints = 10;
 // Quick taps left of this x move right, right of the other move left (design-stage points).
 constexpr int kTapRightMax = 370;
 constexpr int kTapLeftMin = 640;
-constexpr float kCoinScale = 0.44f;
+// The tip stands this far above the icon.
+constexpr float kTipRise = 25;
 
 double platformMs() { return Main::inst->clocks().timers.nowMs(); }
 }  // namespace
@@ -272,7 +274,10 @@ void Aciv::openBox(const MoviePtr& card, float x, float y) {
     box->goTo(2).playChildrenOnly();
     box->removeEventListeners(EventType::Touch);
     box->touchable = false;
-    coinBurst(x, y, 10 + int(std::floor(randomDraw() * 10)));
+    auto burst =
+        std::make_shared<Effects>(int(x), int(y), 10 + int(std::floor(randomDraw() * 10)), DebrisKind::Coin);
+    addChild(burst);
+    burst->start();
     row->rewarded = true;
     Game::_data->heroObject.gold += row->rewardQuanGold;
     if (MainPanel::inst) MainPanel::inst->RenewDistAndText();
@@ -302,34 +307,6 @@ void Aciv::openBox(const MoviePtr& card, float x, float y) {
         1, [this] { openBox_ = false; }, self);
 }
 
-void Aciv::coinBurst(float x, float y, int n) {
-    Game::playSound("coindrop");
-    for (int i = 0; i < n; ++i) {
-        auto coin = Game::_movieCreator->library().createImage("coin_sp");
-        if (!coin) return;
-        coin->pivotX = coin->width() / 2;
-        coin->pivotY = coin->height() / 2;
-        coin->scaleX = coin->scaleY = kCoinScale;
-        coin->x = x;
-        coin->y = y;
-        coin->touchable = false;
-        addChild(coin);
-        const float angle = float(randomDraw() * 2 * M_PI);
-        const float reach = 60 + float(randomDraw()) * 120;
-        std::weak_ptr<DisplayObject> weak = coin;
-        tweens().to(coin, 0.5,
-                    TweenVars{.to = {{TweenProp::X, x + std::cos(angle) * reach},
-                                     {TweenProp::Y, y + std::sin(angle) * reach - 40}}});
-        tweens().to(coin, 0.4,
-                    TweenVars{.to = {{TweenProp::Y, y + 160}, {TweenProp::Alpha, 0}},
-                              .ease = Ease::QuadIn,
-                              .delay = 0.5,
-                              .onComplete = [weak] {
-                                  if (auto c = weak.lock()) c->removeFromParent();
-                              }});
-    }
-}
-
 void Aciv::bindTip(const MoviePtr& card) {
     MoviePtr artefact = childMovie(card, "artefact");
     std::weak_ptr<Movie> weak = artefact;
@@ -337,14 +314,14 @@ void Aciv::bindTip(const MoviePtr& card) {
         auto a = weak.lock();
         if (!a) return;
         auto& te = static_cast<TouchEvent&>(e);
-        if (const Touch* t = te.getTouch(*a, TouchPhase::Began)) {
+        if (te.getTouch(*a, TouchPhase::Began)) {
             if (auto old = getChildByName("showTip_mc")) removeChild(old.get());
             MoviePtr tip = Game::_menumovieCreator->createMovie("teleport_info_mc");
             tip->name = "showTip_mc";
             tip->touchable = false;
-            Point at = globalToLocal(t->global);
+            Point at = globalToLocal(a->localToGlobal({0, 0}));
             tip->x = at.x;
-            tip->y = at.y - 25;
+            tip->y = at.y - kTipRise;
             auto text = fitText(223, 53, Game::GetString("_teleportText"), Game::_font, 38, 0x000000);
             text->x = -210;
             text->y = -80;

@@ -33,7 +33,6 @@ private:
     void openBox(const MoviePtr& card, float x, float y);
     void takeTouches();
     void onGalleryTouch(class TouchEvent& e);
-    void coinBurst(float x, float y, int n);
 
     std::vector<MoviePtr> cardArr;
     int len = 0;
