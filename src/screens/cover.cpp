@@ -8,6 +8,7 @@
 #include "engine/tweener.h"
 #include "movie/movie.h"
 #include "screens/options.h"
+#include "screens/screen_kit.h"
 #include "shell/button.h"
 #include "shell/game.h"
 #include "shell/main.h"
@@ -18,21 +19,16 @@ namespace {
 
 constexpr double kButtonsAfter = 2.3;
 // People behind the game, one a line.
-constexpr const char* kCredits = "Design and code: the Brasswick team\nArt: the Brasswick team\nMusic and sound: the Brasswick team";
-
-Tweener& tweens() { return Main::inst->clocks().tweens; }
-
-std::shared_ptr<Quad> veil() {
-    auto v = std::make_shared<Quad>(float(Game::GAME_WIDTH), float(Game::GAME_HEIGHT), 0x000000);
-    v->alpha = 0.66f;
-    return v;
-}
+constexpr const char* kCredits =
+    "Design and code: the Brasswick team\nArt: the Brasswick team\nMusic and sound: the Brasswick team";
 
 std::string urlEncode(const std::string& s) {
     std::string out;
     for (unsigned char c : s) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') out += char(c);
-        else out += fmt::format("%{:02X}", c);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~')
+            out += char(c);
+        else
+            out += fmt::format("%{:02X}", c);
     }
     return out;
 }
@@ -62,9 +58,13 @@ void Cover::init() {
 
     Game::playSound("cover");
     auto self = weak_from_this();
-    tweens().delayedCall(1, [] { Game::playSound("z_bar"); }, self);
-    for (double t : {2.0, 2.5, 2.75}) tweens().delayedCall(t, [] { Game::playSound("rico"); }, self);
-    tweens().delayedCall(kButtonsAfter, [this] { buildButtons(); }, self);
+    tweens().delayedCall(
+        1, [] { Game::playSound("z_bar"); }, self);
+    for (double t : {2.0, 2.5, 2.75})
+        tweens().delayedCall(
+            t, [] { Game::playSound("rico"); }, self);
+    tweens().delayedCall(
+        kButtonsAfter, [this] { buildButtons(); }, self);
 }
 
 void Cover::buildButtons() {
@@ -75,7 +75,8 @@ void Cover::buildButtons() {
     play->x = W / 2 - 125;
     play->y = H - 250;
     addChild(play);
-    bindButton(play, [this] { on_play(); }, PressedLook::None);
+    bindButton(
+        play, [this] { on_play(); }, PressedLook::None);
 
     lang_ = Game::_covermovieCreator->createMovie("language_mc");
     lang_->name = "lang";
@@ -103,7 +104,8 @@ void Cover::buildButtons() {
     tweens().to(opt, 0.3, TweenVars{.to = {{TweenProp::Y, 10}}, .ease = Ease::BackOut});
     for (auto& m : {fb, about, opt}) m->goTo(0).stop();
 
-    bindButton(lang_, [this] { on_lang(); }, PressedLook::None);
+    bindButton(
+        lang_, [this] { on_lang(); }, PressedLook::None);
     bindButton(fb, [this] { on_fb(); });
     bindButton(about, [this] { on_about(); });
     bindButton(opt, [this] { on_opt(); });
@@ -111,8 +113,10 @@ void Cover::buildButtons() {
 
 void Cover::on_play() {
     Game::playSound("machinegun_ready");
-    if (!Game::_data->tutorial.first) Game::inst->SwitchWindow("cover", "game");
-    else Game::inst->SwitchWindow("cover", "menu");
+    if (!Game::_data->tutorial.first)
+        Game::inst->SwitchWindow("cover", "game");
+    else
+        Game::inst->SwitchWindow("cover", "menu");
 }
 
 void Cover::on_lang() {
@@ -144,7 +148,7 @@ void Cover::showLanguages() {
     const float W = float(Game::GAME_WIDTH), H = float(Game::GAME_HEIGHT);
     auto layer = std::make_shared<Container>();
     layer->name = "langSelect_window";
-    layer->addChild(veil());
+    layer->addChild(modalVeil());
     for (int i = 0; i < 13; ++i) {
         auto flag = Game::_covermovieCreator->createMovie("language_mc");
         flag->goTo(kLanguages[i]).stop();
@@ -155,7 +159,8 @@ void Cover::showLanguages() {
         flag->y = H / 2 - 165 + 110.f * float(row) + 20;
         flag->touchGroup = true;
         std::string code = kLanguages[i];
-        bindButton(flag, [this, code] { pickLanguage(code); }, PressedLook::None);
+        bindButton(
+            flag, [this, code] { pickLanguage(code); }, PressedLook::None);
         layer->addChild(flag);
     }
     auto close = Game::_menumovieCreator->createMovie("close_tutorial_bt_mc");
@@ -170,7 +175,8 @@ void Cover::showLanguages() {
         if (auto l = weakLayer.lock()) l->removeFromParent();
     });
     layer->addChild(close);
-    auto help = std::make_shared<TextField>(600, 100, Game::GetString("_helpTranslate"), Game::_font, 29, 0xDDDDDD);
+    auto help =
+        std::make_shared<TextField>(600, 100, Game::GetString("_helpTranslate"), Game::_font, 29, 0xDDDDDD);
     help->setAlign(platform::HAlign::Left, platform::VAlign::Center);
     help->setAutoScale(true);
     help->x = 5;
@@ -191,7 +197,7 @@ void Cover::pickLanguage(const std::string& code) {
 void Cover::showAbout() {
     auto layer = std::make_shared<Container>();
     layer->name = "about_window";
-    layer->addChild(veil());
+    layer->addChild(modalVeil());
     auto window = Game::_covermovieCreator->createMovie("about_window_mc");
     window->x = float(480 + Main::inst->mX);
     window->y = float(280 + Main::inst->movedY / 2);
@@ -212,7 +218,8 @@ void Cover::showAbout() {
         image->x = -image->width() / 2;
         image->y = -180;
         window->addChild(image);
-        bindButton(image, [this] { openLink(settings::kStudioUrl); }, PressedLook::Glow);
+        bindButton(
+            image, [this] { openLink(settings::kStudioUrl); }, PressedLook::Glow);
     }
     text(fmt::format("{}\nver.{}", kCredits, Game::_version), -40, 130);
 
@@ -220,7 +227,8 @@ void Cover::showAbout() {
         const char* name;
         const char* label;
     };
-    const AboutButton buttons[] = {{"contact_bt", "contact us"}, {"privacy_bt", "privacy policy"}, {"concent_bt", "Consent Form"}};
+    const AboutButton buttons[] = {
+        {"contact_bt", "contact us"}, {"privacy_bt", "privacy policy"}, {"concent_bt", "Consent Form"}};
     bool eea = Game::inst->returnEuUser();
     for (int i = 0; i < 3; ++i) {
         auto b = Game::_covermovieCreator->createMovie("about_window_bt_mc");
@@ -238,8 +246,8 @@ void Cover::showAbout() {
         if (i == 2 && !eea) b->visible = false;
     }
     bindButton(window->getChildByName("contact_bt"), [this] {
-        std::string subject = fmt::format("Brasswick:{}:{}", platform::kindName(Main::inst->platform().app.kind()),
-                                          Game::_version);
+        std::string subject = fmt::format(
+            "Brasswick:{}:{}", platform::kindName(Main::inst->platform().app.kind()), Game::_version);
         openLink(fmt::format("mailto:{}?subject={}&body=", settings::kSupportMail, urlEncode(subject)));
     });
     bindButton(window->getChildByName("privacy_bt"), [this] { openLink(settings::kPrivacyUrl); });

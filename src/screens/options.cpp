@@ -3,22 +3,15 @@
 #include "chimebox/sound_manager.h"
 #include "engine/image.h"
 #include "movie/movie.h"
+#include "screens/screen_kit.h"
 #include "shell/button.h"
 #include "shell/game.h"
 #include "shell/popup.h"
 
 namespace bw {
 
-namespace {
-std::shared_ptr<Movie> childMovie(const std::shared_ptr<Movie>& m, const char* name) {
-    return std::dynamic_pointer_cast<Movie>(m->getChildByName(name));
-}
-}  // namespace
-
 Options::Options() {
-    auto veil = std::make_shared<Quad>(float(Game::GAME_WIDTH), float(Game::GAME_HEIGHT), 0x000000);
-    veil->alpha = 0.66f;
-    addChild(veil);
+    addChild(modalVeil());
     options_ = Game::_menumovieCreator->createMovie("options_mc");
     options_->x = Game::GAME_WIDTH / 2.f;
     options_->y = Game::GAME_HEIGHT / 2.f;
@@ -33,8 +26,10 @@ Options::Options() {
     }
     bindButton(close, [this] { on_close_bt(); });
     bindButton(menu, [this] { on_menu_bt(); });
-    bindButton(music, [this] { on_music_bt(); }, PressedLook::ChildFrame);
-    bindButton(sounds, [this] { on_sounds_bt(); }, PressedLook::ChildFrame);
+    bindButton(
+        music, [this] { on_music_bt(); }, PressedLook::ChildFrame);
+    bindButton(
+        sounds, [this] { on_sounds_bt(); }, PressedLook::ChildFrame);
     if (Game::_sound) Game::_sound->handleSounds(true);
     renewIcons();
 }
@@ -72,8 +67,10 @@ void Options::on_sounds_bt() {
 void Options::on_close_bt() {
     liftMute();
     Game::playSound("click");
-    if (Game::window == "game") Game::inst->screens().runContinuation("PauseRun");
-    else if (Game::window == "minigame") Game::inst->screens().runContinuation("PauseMinigame");
+    if (Game::window == "game")
+        Game::inst->screens().runContinuation("PauseRun");
+    else if (Game::window == "minigame")
+        Game::inst->screens().runContinuation("PauseMinigame");
     close();
 }
 
