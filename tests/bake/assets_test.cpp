@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace bw::bake::test {
 namespace {
@@ -151,6 +152,37 @@ TEST(BakedAssets, BitmapFontsHoldTheirCharactersInsideTheirPages) {
     }
     EXPECT_TRUE(fs::exists(assets() / "fonts" / "rustler.ttf"));
     EXPECT_GT(fs::file_size(assets() / "fonts" / "rustler-LICENSE.txt"), 1000u);
+}
+
+// A picture drawn past its sheet's edge comes out cut. The saloon's window frames are drawn around
+// their joint, and the task giver's bubble hangs below its own.
+TEST(BakedAssets, SaloonPicturesAreNotCutAtTheirSheetsEdges) {
+    const nlohmann::json menu = checkArchive((assets() / "menuAssets.zip").string());
+    const auto& group = menu["textureGroups"][0];
+    const double scale = group["scaleFactor"];
+    std::map<std::string, nlohmann::json> textures;
+    for (const auto& atlas : group["atlases"])
+        for (const auto& t : atlas["textures"]) textures[t["symbol"]] = t;
+    // Points from the joint to the picture's edges in the sheet, without the ink and the shadow.
+    const struct {
+        const char* symbol;
+        double left, top, right, bottom;
+    } drawn[] = {{"reward_window_back", 340, 220, 340, 220},
+                 {"news_window_back", 310, 220, 310, 220},
+                 {"teleport_window_back", 320, 230, 320, 250},
+                 {"stask_window_back", 360, 240, 360, 240},
+                 {"giver_bubble_body", 255, 10, 15, 160}};
+    for (const auto& d : drawn) {
+        SCOPED_TRACE(d.symbol);
+        ASSERT_TRUE(textures.count(d.symbol));
+        const auto& t = textures[d.symbol];
+        const double x = t["origin"][0].get<double>() / scale, y = t["origin"][1].get<double>() / scale;
+        const double w = t["rect"][2].get<double>() / scale, h = t["rect"][3].get<double>() / scale;
+        EXPECT_GE(x, d.left);
+        EXPECT_GE(y, d.top);
+        EXPECT_GE(w - x, d.right);
+        EXPECT_GE(h - y, d.bottom);
+    }
 }
 
 }  // namespace
