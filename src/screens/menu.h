@@ -29,8 +29,6 @@ public:
     void showNewsWindow() override;
 
 private:
-    friend class MenuTest;
-
     // Entry and doors (menu.cpp).
     void build();
     void IniMenu();
