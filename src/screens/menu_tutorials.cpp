@@ -158,21 +158,13 @@ void Menu::playReveal(int frame, void (Menu::*atEnd)()) {
 }
 
 void Menu::ShowTutShop() {
-    holdFrame(*man(), 0);
-    holdFrame(*head(), 0);
-    zombieBool = false;
-    EndKillZombie();
     menu->getChildByName("shop")->visible = true;
-    menu->getChildByName("play")->visible = true;
+    BarmenStop();
 }
 
 void Menu::ShowMinGame() {
-    holdFrame(*man(), 0);
-    holdFrame(*head(), 0);
-    zombieBool = false;
-    EndKillZombie();
     menu->getChildByName("minigame")->visible = true;
-    menu->getChildByName("play")->visible = true;
+    BarmenStop();
 }
 
 }  // namespace bw

@@ -15,6 +15,7 @@
 namespace bw {
 
 class MainPanel;
+struct CharacterRow;
 
 // What the in-run shop asks of the run, through the game's continuations: re-read the balances into
 // the run's counters when it closes, and add the video coins through the run's coin counter (which
@@ -61,6 +62,8 @@ private:
     void prepareCharacters();
     void prepareVideoOffer();
     void renewTileBacks();
+    // The detail view's texts for `row`, the ability line written but transparent.
+    void showDetail(const CharacterRow& row);
     void on_small_icon();
     void on_bt1();
     void on_bt2();

@@ -80,15 +80,7 @@ void Shop::prepareCharacters() {
         },
         PressedLook::Glow);
     childMovie(suit, "big_chars")->goTo(equipped).playChildrenOnly();
-    if (const CharacterRow* row = Game::_data->ReturnCharById(equipped)) {
-        detailText(*suit, "selected_nameTxt", 560, 185, 360, 44, 36)
-            ->setText(Game::GetString(std::string(row->nameTxt)));
-        detailText(*suit, "selected_hpTxt", 600, 240, 320, 40, 30)->setText(std::to_string(row->hp));
-        detailText(*suit, "selected_killsTxt", 600, 290, 320, 40, 30)->setText(std::to_string(row->kills));
-        detailText(*suit, "selected_txt", 560, 340, 360, 100, 24)
-            ->setText(Game::GetString(std::string(row->txt)));
-        detailText(*suit, "selected_nameTxt_abil", 560, 450, 360, 40, 24)->alpha = 0;
-    }
+    if (const CharacterRow* row = Game::_data->ReturnCharById(equipped)) showDetail(*row);
     MoviePtr bt1 = childMovie(suit, "bt1"), bt2 = childMovie(suit, "bt2");
     for (auto& b : {bt1, bt2}) {
         b->goTo(0).stop();
@@ -111,6 +103,19 @@ void Shop::prepareCharacters() {
         Game::playSound("click");
         on_bt2();
     });
+}
+
+void Shop::showDetail(const CharacterRow& row) {
+    detailText(*suit, "selected_nameTxt", 560, 185, 360, 44, 36)
+        ->setText(Game::GetString(std::string(row.nameTxt)));
+    detailText(*suit, "selected_hpTxt", 600, 240, 320, 40, 30)->setText(std::to_string(row.hp));
+    detailText(*suit, "selected_killsTxt", 600, 290, 320, 40, 30)->setText(std::to_string(row.kills));
+    detailText(*suit, "selected_txt", 560, 340, 360, 100, 24)->setText(Game::GetString(std::string(row.txt)));
+    auto abil = detailText(*suit, "selected_nameTxt_abil", 560, 450, 360, 40, 24);
+    abil->setText(fillPlaceholder(Game::GetString(std::string(row.nameTxt) + "_abil"), Placeholder::gun,
+                                  Game::GetString("_" + std::string(weaponKey(row.abilityWeapon)))));
+    tweens().killTweensOf(abil.get());
+    abil->alpha = 0;
 }
 
 void Shop::SelectChar(const std::string& id) {
@@ -142,17 +147,7 @@ void Shop::SelectChar(const std::string& id) {
             tile->getChildByName("select")->visible = r.id == id;
     childMovie(suit, "small_icon")->goTo(id).stop();
     childMovie(suit, "big_chars")->goTo(id).playChildrenOnly();
-    detailText(*suit, "selected_nameTxt", 560, 185, 360, 44, 36)
-        ->setText(Game::GetString(std::string(row->nameTxt)));
-    detailText(*suit, "selected_hpTxt", 600, 240, 320, 40, 30)->setText(std::to_string(row->hp));
-    detailText(*suit, "selected_killsTxt", 600, 290, 320, 40, 30)->setText(std::to_string(row->kills));
-    detailText(*suit, "selected_txt", 560, 340, 360, 100, 24)
-        ->setText(Game::GetString(std::string(row->txt)));
-    auto abil = detailText(*suit, "selected_nameTxt_abil", 560, 450, 360, 40, 24);
-    abil->setText(fillPlaceholder(Game::GetString(std::string(row->nameTxt) + "_abil"), Placeholder::gun,
-                                  Game::GetString("_" + std::string(weaponKey(row->abilityWeapon)))));
-    tweens().killTweensOf(abil.get());
-    abil->alpha = 0;
+    showDetail(*row);
 }
 
 void Shop::on_small_icon() {
