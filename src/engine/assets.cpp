@@ -185,6 +185,16 @@ TexturePtr AssetManager::loadLoosePicture(const std::string& path) {
     }
 }
 
+BytesPtr AssetManager::readLooseFile(const std::string& path) {
+    fs::path file = root_ / path;
+    try {
+        return std::make_shared<const Bytes>(readFile(file));
+    } catch (const std::exception& e) {
+        log_(fmt::format("{}: {}", shown(file), e.what()));
+        return nullptr;
+    }
+}
+
 TexturePtr AssetManager::getTexture(std::string_view name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? nullptr : it->second;

@@ -56,6 +56,9 @@ public:
     // Reads one picture at once, outside the queue and without registering it (the loading picture
     // shown before the queue has loaded); nullptr, with a debug line, when it cannot be read.
     TexturePtr loadLoosePicture(const std::string& path);
+    // Reads one file at once, outside the queue and without registering it; nullptr, with a debug
+    // line, when it cannot be read.
+    BytesPtr readLooseFile(const std::string& path);
 
     TexturePtr getTexture(std::string_view name) const;
     std::optional<std::filesystem::path> getSound(std::string_view name) const;

@@ -74,28 +74,48 @@ private:
     std::map<std::string, zip_int64_t> names_;
 };
 
+// An archive read: its description and the atlases of the texture group that suits the scale.
+struct ArchiveRead {
+    LibraryData data;
+    const TextureGroupData* group = nullptr;  // within `data`
+    std::vector<Bytes> atlasBytes;            // of the chosen group, in its order
+    // Pictures decoded on worker threads, in the same order, when decoding in the background.
+    std::vector<std::future<PictureFile>> decoding;
+};
+
+}  // namespace
+
+struct PreparedLibrary {
+    std::string name;
+    BytesPtr archive;
+    // Set when the read runs on a worker thread; otherwise the load reads on a display frame.
+    std::future<std::unique_ptr<ArchiveRead>> reading;
+};
+
+namespace {
+
 // One load in progress; the posted steps own it until it ends.
 struct Job {
-    std::string name;
+    std::shared_ptr<PreparedLibrary> prepared;
     platform::Gpu& gpu;
     PostToLaterFrame post;
     LibraryLoader::Ready onReady;
     LibraryLoader::Failed onFailed;
-    LibraryData data;
-    const TextureGroupData* group = nullptr;
-    std::vector<Bytes> atlasBytes;  // of the chosen group, in its order
-    // Pictures decoded on worker threads, in the same order, when decoding in the background.
-    std::vector<std::future<PictureFile>> decoding;
+    std::unique_ptr<ArchiveRead> read;
     std::size_t atlasesMade = 0;
     std::vector<std::pair<std::string, AnimationLibrary::ImageSymbol>> images;
 
+    const std::string& name() const { return prepared->name; }
     void fail(const std::string& fault) const {
-        if (onFailed) onFailed(fmt::format("Animation library \"{}\": {}", name, fault));
+        if (onFailed) onFailed(fmt::format("Animation library \"{}\": {}", name(), fault));
     }
 };
 
-void readArchive(Job& job, const Bytes& archive, int contentScale) {
-    ZipArchive zip(archive);
+std::unique_ptr<ArchiveRead> readArchive(const BytesPtr& archive, int contentScale) {
+    if (!archive) throw LibraryError("its archive was not loaded");
+    auto read = std::make_unique<ArchiveRead>();
+    ArchiveRead& job = *read;
+    ZipArchive zip(*archive);
     auto version = zip.find("version");
     if (!version) throw LibraryError("the archive holds no \"version\"");
     Bytes v = zip.read(*version, "version");
@@ -115,37 +135,43 @@ void readArchive(Job& job, const Bytes& archive, int contentScale) {
             "its atlases are \"atf\" GPU files, which this game does not read; bake PNG atlases");
 
     job.group = chooseTextureGroup(job.data.textureGroups, contentScale);
-    if (!job.group) return;
+    if (!job.group) return read;
     for (const auto& atlas : job.group->atlases) {
         auto entry = zip.find(atlas.file);
         if (!entry) throw LibraryError(fmt::format("atlas \"{}\" is not in the archive", atlas.file));
         job.atlasBytes.push_back(zip.read(*entry, atlas.file));
     }
+    return read;
 }
 
 // Starts decoding every atlas on worker threads of their own: the start-up waits for the slowest
 // atlas, not for all of them in turn.
-void decodeInBackground(Job& job) {
-    for (Bytes& bytes : job.atlasBytes)
-        job.decoding.push_back(
+void decodeInBackground(ArchiveRead& read) {
+    for (Bytes& bytes : read.atlasBytes)
+        read.decoding.push_back(
             std::async(std::launch::async, [bytes = std::move(bytes)] { return decodePicture(bytes); }));
+}
+
+template <typename T>
+bool ready(const std::future<T>& f) {
+    return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 // The next atlas has been decoded, or is decoded now on this thread.
 bool nextAtlasReady(const Job& job) {
-    return job.decoding.empty() ||
-           job.decoding[job.atlasesMade].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return job.read->decoding.empty() || ready(job.read->decoding[job.atlasesMade]);
 }
 
 void makeAtlas(Job& job) {
-    const AtlasData& atlas = job.group->atlases[job.atlasesMade];
+    ArchiveRead& read = *job.read;
+    const AtlasData& atlas = read.group->atlases[job.atlasesMade];
     std::shared_ptr<GpuPicture> picture;
     try {
-        if (job.decoding.empty()) {
-            picture = uploadPicture(job.gpu, decodePicture(job.atlasBytes[job.atlasesMade]));
-            job.atlasBytes[job.atlasesMade].clear();
+        if (read.decoding.empty()) {
+            picture = uploadPicture(job.gpu, decodePicture(read.atlasBytes[job.atlasesMade]));
+            read.atlasBytes[job.atlasesMade].clear();
         } else {
-            picture = uploadPicture(job.gpu, job.decoding[job.atlasesMade].get());
+            picture = uploadPicture(job.gpu, read.decoding[job.atlasesMade].get());
         }
     } catch (const PictureError& e) {
         throw LibraryError(fmt::format("atlas \"{}\": {}", atlas.file, e.what()));
@@ -161,9 +187,10 @@ void makeAtlas(Job& job) {
 std::shared_ptr<AnimationLibrary> finish(Job& job) {
     std::vector<std::shared_ptr<const MovieSymbol>> movies;
     std::map<std::string, bool> known;
+    LibraryData& data = job.read->data;
     for (auto& [symbol, image] : job.images) known[symbol] = true;
-    for (auto& m : job.data.movies) known[m.id] = true;
-    for (auto& m : job.data.movies) {
+    for (auto& m : data.movies) known[m.id] = true;
+    for (auto& m : data.movies) {
         for (const auto& layer : m.layers)
             for (const auto& k : layer.keyframes)
                 if (k.ref && !known.contains(*k.ref))
@@ -173,21 +200,35 @@ std::shared_ptr<AnimationLibrary> finish(Job& job) {
         LabelTable labels = buildLabelTable(m);
         movies.push_back(std::make_shared<const MovieSymbol>(MovieSymbol{std::move(m), std::move(labels)}));
     }
-    return std::make_shared<AnimationLibrary>(job.name, job.data.frameRate, std::move(job.images),
+    return std::make_shared<AnimationLibrary>(job.name(), data.frameRate, std::move(job.images),
                                               std::move(movies));
 }
 
-void runStep(const std::shared_ptr<Job>& job) {
+void runStep(const std::shared_ptr<Job>& job, int contentScale) {
+    auto again = [&job, contentScale] { job->post([job, contentScale] { runStep(job, contentScale); }); };
     std::shared_ptr<AnimationLibrary> library;
     try {
-        if (job->group && job->atlasesMade < job->group->atlases.size()) {
+        if (!job->read) {
+            std::future<std::unique_ptr<ArchiveRead>>& reading = job->prepared->reading;
+            if (!reading.valid()) {
+                job->read = readArchive(job->prepared->archive, contentScale);
+            } else if (ready(reading)) {
+                job->read = reading.get();
+            } else {
+                again();
+                return;
+            }
+            job->prepared->archive.reset();
+        }
+        const TextureGroupData* group = job->read->group;
+        if (group && job->atlasesMade < group->atlases.size()) {
             if (!nextAtlasReady(*job)) {
-                job->post([job] { runStep(job); });
+                again();
                 return;
             }
             makeAtlas(*job);
-            if (job->atlasesMade < job->group->atlases.size()) {
-                job->post([job] { runStep(job); });
+            if (job->atlasesMade < group->atlases.size()) {
+                again();
                 return;
             }
         }
@@ -204,20 +245,27 @@ void runStep(const std::shared_ptr<Job>& job) {
 LibraryLoader::LibraryLoader(platform::Gpu& gpu, int contentScale, PostToLaterFrame post, bool background)
     : gpu_(gpu), contentScale_(contentScale), post_(std::move(post)), background_(background) {}
 
+std::shared_ptr<PreparedLibrary> LibraryLoader::prepare(std::string name, BytesPtr archive) const {
+    auto prepared =
+        std::make_shared<PreparedLibrary>(PreparedLibrary{std::move(name), std::move(archive), {}});
+    if (background_)
+        prepared->reading =
+            std::async(std::launch::async, [archive = prepared->archive, scale = contentScale_] {
+                auto read = readArchive(archive, scale);
+                decodeInBackground(*read);
+                return read;
+            });
+    return prepared;
+}
+
 void LibraryLoader::load(std::string name, BytesPtr archive, Ready onReady, Failed onFailed) const {
+    load(prepare(std::move(name), std::move(archive)), std::move(onReady), std::move(onFailed));
+}
+
+void LibraryLoader::load(std::shared_ptr<PreparedLibrary> prepared, Ready onReady, Failed onFailed) const {
     auto job =
-        std::make_shared<Job>(Job{std::move(name), gpu_, post_, std::move(onReady), std::move(onFailed)});
-    post_([job, archive = std::move(archive), scale = contentScale_, background = background_] {
-        try {
-            if (!archive) throw LibraryError("its archive was not loaded");
-            readArchive(*job, *archive, scale);
-            if (background) decodeInBackground(*job);
-        } catch (const std::exception& e) {
-            job->fail(e.what());
-            return;
-        }
-        runStep(job);
-    });
+        std::make_shared<Job>(Job{std::move(prepared), gpu_, post_, std::move(onReady), std::move(onFailed)});
+    post_([job, scale = contentScale_] { runStep(job, scale); });
 }
 
 }  // namespace bw

@@ -15,6 +15,7 @@
 namespace bw {
 
 class AnimationLibrary;
+struct PreparedLibrary;
 
 namespace platform {
 class Gpu;
@@ -31,6 +32,12 @@ public:
 
     // `archive` may be null (the file was not loaded); that fails as well.
     void load(std::string name, BytesPtr archive, Ready onReady, Failed onFailed) const;
+
+    // Starts reading the archive and decoding its atlases, on a worker thread when decoding in the
+    // background, so that a later load of it only has to upload the atlases. A preparation that is
+    // never loaded is dropped with its last owner.
+    std::shared_ptr<PreparedLibrary> prepare(std::string name, BytesPtr archive) const;
+    void load(std::shared_ptr<PreparedLibrary> prepared, Ready onReady, Failed onFailed) const;
 
 private:
     platform::Gpu& gpu_;

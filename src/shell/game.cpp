@@ -91,6 +91,10 @@ void Game::start(AssetManager& assets) {
         *this, assets, c.frameTweens, c.random, [this](const std::string& line) { debug(line); }, main_.mX,
         main_.movedY);
     showLoading(0);
+    // Both libraries are read and decoded on worker threads while start-up waits, so that the chain
+    // below only has to upload them.
+    for (const char* blob : {"gameAssets", "menuAssets"})
+        prepared_[blob] = libraryLoader().prepare(blob, assets.getByteArray(blob));
     c.frameTweens.delayedCall(
         0.2, [this] { loadAssets(); }, weak_from_this());
     sound_ = std::make_unique<SoundManager>(
@@ -100,15 +104,26 @@ void Game::start(AssetManager& assets) {
     _sound = sound_.get();
 }
 
-void Game::loadLibrary(const std::string& blob,
-                       std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded) {
+LibraryLoader Game::libraryLoader() const {
     // The atlas group is chosen for the device pixels of one stage point, as a whole number.
     int contentScale = int(main_.textContext().pixelsPerPoint);
+    return LibraryLoader(main_.platform().gpu, contentScale, main_.postToLaterFrame(),
+                         main_.platform().decodeInBackground);
+}
+
+void Game::loadLibrary(const std::string& blob,
+                       std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded) {
+    LibraryLoader loader = libraryLoader();
+    std::shared_ptr<PreparedLibrary> prepared;
+    if (auto it = prepared_.find(blob); it != prepared_.end()) {
+        prepared = std::move(it->second);
+        prepared_.erase(it);
+    } else {
+        prepared = loader.prepare(blob, assets_->getByteArray(blob));
+    }
     // An animation library that cannot be loaded is the one fatal error.
-    LibraryLoader(main_.platform().gpu, contentScale, main_.postToLaterFrame(),
-                  main_.platform().decodeInBackground)
-        .load(blob, assets_->getByteArray(blob), std::move(onLoaded),
-              [](const std::string& error) { throw FatalError(error); });
+    loader.load(std::move(prepared), std::move(onLoaded),
+                [](const std::string& error) { throw FatalError(error); });
 }
 
 void Game::loadAssets() {
@@ -127,6 +142,9 @@ void Game::loadMenu() {
 
 void Game::setupLibraryMenu(std::shared_ptr<AnimationLibrary> library) {
     _menumovieCreator = std::make_shared<MovieCreator>(std::move(library), main_.clocks().juggler);
+    // The title screen's library is decoded during the wait below; its first load only uploads it.
+    if (BytesPtr cover = assets_->readLooseFile("coverTextures/coverAssets.zip"))
+        prepared_["coverAssets"] = libraryLoader().prepare("coverAssets", std::move(cover));
     main_.clocks().frameTweens.delayedCall(
         2, [this] { loadedAndDelayed(); }, weak_from_this());
     loginInServices();

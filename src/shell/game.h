@@ -4,10 +4,10 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "data/data.h"
@@ -15,6 +15,7 @@
 #include "engine/assets.h"
 #include "engine/container.h"
 #include "movie/animation_library.h"
+#include "movie/library_loader.h"
 #include "movie/movie_creator.h"
 #include "shell/loading_overlay.h"
 #include "shell/screens.h"
@@ -117,7 +118,9 @@ private:
     void setupLibraryMinigame(std::shared_ptr<AnimationLibrary> library);
     void IniMinigame();
     void RemoveMinigame();
-    void loadLibrary(const std::string& blob, std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded);
+    void loadLibrary(const std::string& blob,
+                     std::function<void(std::shared_ptr<AnimationLibrary>)> onLoaded);
+    LibraryLoader libraryLoader() const;
     void tearDown(const std::string& oldWin);
     void build(const std::string& newWin, int intparam);
     void debug(const std::string& line);
@@ -135,6 +138,8 @@ private:
     std::shared_ptr<AnimationLibrary> minigameLibrary_;
     int coverLoad_ = 0;
     int minigameLoad_ = 0;
+    // Libraries read and decoded ahead of their load, by blob name.
+    std::map<std::string, std::shared_ptr<PreparedLibrary>> prepared_;
 };
 
 }  // namespace bw

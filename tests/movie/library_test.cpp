@@ -209,14 +209,14 @@ TEST(LibrarySymbols, AMovieNamedLikeAPictureReplacesIt) {
     EXPECT_THROW(lib->createImage("dot"), LibraryError);
 }
 
-// Loads on worker threads, running a frame every millisecond until the load ends.
+// Prepares on worker threads, then loads, running a frame every millisecond until the load ends.
 LoadResult loadInBackground(BytesPtr archive, FakeGpu& gpu) {
     FrameQueue frames;
     LoadResult result;
     LibraryLoader loader(gpu, 2, frames.poster(), true);
+    auto prepared = loader.prepare("fixture", std::move(archive));
     loader.load(
-        "fixture", std::move(archive),
-        [&](std::shared_ptr<AnimationLibrary> l) { result.library = std::move(l); },
+        std::move(prepared), [&](std::shared_ptr<AnimationLibrary> l) { result.library = std::move(l); },
         [&](const std::string& error) { result.error = error; });
     for (int ms = 0; ms < 5000 && !frames.idle(); ++ms) {
         frames.runFrame();
@@ -238,6 +238,11 @@ TEST(LibraryLoad, DecodingInTheBackgroundEndsAlike) {
         shared(archiveOf(description(oneMovie()), "2", {{"atlas0@2x.png", bytesOf("nope")}})), gpu);
     EXPECT_FALSE(bad.library);
     EXPECT_NE(bad.error.find("atlas \"atlas0@2x.png\": not a readable PNG"), std::string::npos) << bad.error;
+
+    LoadResult notZip = loadInBackground(shared(bytesOf("not a zip")), gpu);
+    EXPECT_FALSE(notZip.library);
+    EXPECT_NE(notZip.error.find("Animation library \"fixture\": not a zip archive"), std::string::npos)
+        << notZip.error;
 }
 
 }  // namespace
