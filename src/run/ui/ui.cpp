@@ -15,10 +15,7 @@ constexpr float kLine = 176;  // points of the full hit-point line
 // Where a boss's portrait is fitted in the road bar's frame, in the frame's points.
 constexpr Rect kFaceBox{-29, -44, 58, 72};
 
-int ringPrice() {
-    const CharacterRow* c = Game::_data->ReturnCharById(kRingCharacter);
-    return c ? c->cost.p : 100;
-}
+int ringPrice() { return Game::_data->ringCap(); }
 bool ringOwned() {
     const CharacterRow* c = Game::_data->ReturnCharById(kRingCharacter);
     return c && c->bought;
