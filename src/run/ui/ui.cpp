@@ -89,7 +89,8 @@ void Ui::IniDist() {
     if (heroIcon) {
         try {
             heroIcon->goTo(Game::_data->heroObject.selectedChar).stop();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            Main::inst->platform().app.debugLine(std::string("IniDist: ") + e.what());
         }
     }
     for (const char* n : {"end", "enemy2", "iks", "aim"})
@@ -103,7 +104,8 @@ void Ui::showPortrait(Movie& portrait, int bossId) {
     if (!row) return;
     try {
         portrait.goTo(std::string(row->mov)).stop();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Main::inst->platform().app.debugLine(std::string("SwitchDist: ") + e.what());
         return;
     }
     // The boss's own portrait, as the saloon's windows and the gallery show it, fitted to the frame's
