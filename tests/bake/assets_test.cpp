@@ -129,6 +129,20 @@ TEST(BakedAssets, RunCounterIconsRestAtTheScaleTheirPulseReturnsTo) {
     }
 }
 
+// The card that a boss kill earns flies over the run on the frame of its stretch of the road, one frame
+// for each three bosses, with a shine that plays once.
+TEST(BakedAssets, BossCardHasAFrameForEachThreeBosses) {
+    const nlohmann::json menu = checkArchive((assets() / "menuAssets.zip").string());
+    const auto* card = findMovie(menu, " teleport_artefact_small");
+    ASSERT_NE(card, nullptr);
+    int frames = 0;
+    for (const auto& layer : (*card)["layers"])
+        for (const auto& k : layer["keyframes"])
+            frames = std::max(frames, k["index"].get<int>() + k["duration"].get<int>());
+    EXPECT_EQ(frames, 4);
+    EXPECT_FALSE(keyframes(menu, " teleport_artefact_small", "blik").empty());
+}
+
 TEST(BakedAssets, LoadingPicturesHaveTheirSizesInPoints) {
     const struct {
         const char* file;
