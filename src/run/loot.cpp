@@ -10,6 +10,7 @@
 #include "run/ui/ui.h"
 #include "run/world.h"
 #include "shell/game.h"
+#include "shell/main.h"
 
 namespace bw {
 
@@ -245,8 +246,11 @@ void LootDrops::ClickBonusWeapon(DisplayObject& iconObj) {
 }
 
 void LootDrops::MakeArtifact() {
-    if (!Game::_menumovieCreator || !Game::_menumovieCreator->library().hasSymbol(" teleport_artefact_small"))
+    if (!Game::_menumovieCreator ||
+        !Game::_menumovieCreator->library().hasSymbol(" teleport_artefact_small")) {
+        Main::inst->platform().app.debugLine("MakeArtifact: the menu library has no boss card");
         return;
+    }
     auto card = Game::_menumovieCreator->createMovie(" teleport_artefact_small");
     int k = 0;
     const auto& order = Game::_data->bossOrder;

@@ -15,7 +15,7 @@ class Road {
 public:
     explicit Road(World& w) : w(w) {}
 
-    // Returns false when a hand hint stopped the step for this frame.
+    // One frame of the road; a coin that raises the hand hint ends it early.
     void MoveTrash();
     void MakeTrash();
     void AddCustomTrashImage(const std::shared_ptr<Image>& piece);

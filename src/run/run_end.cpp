@@ -65,8 +65,6 @@ void RunEnd::MakeRunBack() {
 
 void RunEnd::ToRunBack() {
     DeleteAllObjects();
-    for (auto& b : w.e_bulletArr) World::RFP(b);
-    w.e_bulletArr.clear();
     Main::inst->clocks().tweens.killAll();
     w.showTutorial = true;
     Hero& h = *w.hero;

@@ -196,7 +196,6 @@ void Weapons::AttackBazooka(float tx, float ty, Point muzzle) {
     w.later(T, [this, wr, ix, iy] {
         if (auto r = wr.lock()) w.hits.CheckHitRocket(r, ix, iy);
     });
-    runTweens().killDelayedCallsTo(kCd, w.weak_from_this());
     cooldown(0.95);
     spend(Weapon::Bazooka);
 }
@@ -270,7 +269,6 @@ void Weapons::AttackChikengun(float tx, float ty, Point muzzle) {
         Point via{float(int((muzzle.x + land.x) / 2)), float(int(land.y - d / 4 - rnd() * 30))};
         chicken(i, {muzzle.x, muzzle.y - 30}, land, via, 0.2 + d / 600, true);
     }
-    runTweens().killDelayedCallsTo(kCd, w.weak_from_this());
     cooldown(1.3);
     spend(Weapon::Chickengun);
 }

@@ -112,6 +112,38 @@ TEST(BakedAssets, ScreensFindTheirChildrenAndLabels) {
     EXPECT_LT(title[1].first, title[2].first);
 }
 
+// A pickup pulses its counter's icon in the run's hit-point bar and lets it settle at a fixed scale
+// (gold 1, gems 0.43, rings 1); the bar draws each icon at that scale, or the icon changes size at the
+// first pickup.
+TEST(BakedAssets, RunCounterIconsRestAtTheScaleTheirPulseReturnsTo) {
+    const nlohmann::json game = checkArchive((assets() / "gameAssets.zip").string());
+    const struct {
+        const char* layer;
+        double scale;
+    } icons[] = {{"icon_coin", 1}, {"icon_gem", 0.43}, {"ring_icon", 1}};
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.layer);
+        const auto shown = keyframes(game, "life_bar_mc", icon.layer);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NEAR(shown[0]["scale"][0].get<double>(), icon.scale, 1e-6);
+        EXPECT_NEAR(shown[0]["scale"][1].get<double>(), icon.scale, 1e-6);
+    }
+}
+
+// The card that a boss kill earns flies over the run on the frame of its stretch of the road, one frame
+// for each three bosses, with a shine that plays once.
+TEST(BakedAssets, BossCardHasAFrameForEachThreeBosses) {
+    const nlohmann::json menu = checkArchive((assets() / "menuAssets.zip").string());
+    const auto* card = findMovie(menu, " teleport_artefact_small");
+    ASSERT_NE(card, nullptr);
+    int frames = 0;
+    for (const auto& layer : (*card)["layers"])
+        for (const auto& k : layer["keyframes"])
+            frames = std::max(frames, k["index"].get<int>() + k["duration"].get<int>());
+    EXPECT_EQ(frames, 4);
+    EXPECT_FALSE(keyframes(menu, " teleport_artefact_small", "blik").empty());
+}
+
 TEST(BakedAssets, LoadingPicturesHaveTheirSizesInPoints) {
     const struct {
         const char* file;

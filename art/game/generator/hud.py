@@ -20,7 +20,8 @@ def build(sheet, syms):
               (0, -6, 176, 6), cls='')
     sheet.add('hud_coin', COIN, (-18, -18, 18, 18))
     sheet.add('hud_gem', GEM, (-18, -24, 18, 18))
-    sheet.add('hud_ring', RING, (-18, -28, 18, 18))
+    # Drawn at the size it stands in the bar, so that its pulse on a pickup settles back at scale 1.
+    sheet.add('hud_ring', f'<g transform="scale(.8)">{RING}</g>', (-18, -28, 18, 18))
     for n in ('coin', 'gem', 'ring'):
         syms[f'hud_{n}_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf(f'hud_{n}')]}]}
     syms['life_bar_mc'] = {'layers': [
@@ -30,7 +31,7 @@ def build(sheet, syms):
         {'name': 'heart', 'keyframes': [kf('hud_heart', loc=[36, 22])]},
         {'name': 'icon_gem', 'keyframes': [kf('hud_gem_mc', loc=[36, 60], scale=0.43)]},
         {'name': 'icon_coin', 'keyframes': [kf('hud_coin_mc', loc=[136, 58])]},
-        {'name': 'ring_icon', 'keyframes': [kf('hud_ring_mc', loc=[282, 48], scale=0.8)]}]}
+        {'name': 'ring_icon', 'keyframes': [kf('hud_ring_mc', loc=[282, 48])]}]}
     # Distance bar: the track, the hero's head, the bosses' frames.
     sheet.add('track', '<rect x="0" y="-6" width="320" height="12" rx="6" fill="#5a2f1b"/>', (-2, -8, 322, 8), cls='fine')
     for sym, c in HEROES.items():

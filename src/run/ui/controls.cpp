@@ -87,7 +87,8 @@ void Controls::Click(const TouchEvent& e) {
             } else if (name == "coin") {
                 try {
                     w.loot.ClickCoin(*target);
-                } catch (const std::exception&) {
+                } catch (const std::exception& e) {
+                    Main::inst->platform().app.debugLine(std::string("ClickCoin: ") + e.what());
                 }
                 handled = true;
             } else if (name == "gem") {

@@ -15,10 +15,7 @@ constexpr float kLine = 176;  // points of the full hit-point line
 // Where a boss's portrait is fitted in the road bar's frame, in the frame's points.
 constexpr Rect kFaceBox{-29, -44, 58, 72};
 
-int ringPrice() {
-    const CharacterRow* c = Game::_data->ReturnCharById(kRingCharacter);
-    return c ? c->cost.p : 100;
-}
+int ringPrice() { return Game::_data->ringCap(); }
 bool ringOwned() {
     const CharacterRow* c = Game::_data->ReturnCharById(kRingCharacter);
     return c && c->bought;
@@ -92,7 +89,8 @@ void Ui::IniDist() {
     if (heroIcon) {
         try {
             heroIcon->goTo(Game::_data->heroObject.selectedChar).stop();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            Main::inst->platform().app.debugLine(std::string("IniDist: ") + e.what());
         }
     }
     for (const char* n : {"end", "enemy2", "iks", "aim"})
@@ -106,7 +104,8 @@ void Ui::showPortrait(Movie& portrait, int bossId) {
     if (!row) return;
     try {
         portrait.goTo(std::string(row->mov)).stop();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Main::inst->platform().app.debugLine(std::string("SwitchDist: ") + e.what());
         return;
     }
     // The boss's own portrait, as the saloon's windows and the gallery show it, fitted to the frame's

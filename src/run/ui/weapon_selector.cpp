@@ -138,19 +138,18 @@ void WeaponSelector::SwapWeaponNew(Weapon key, bool sound) {
         return;
     }
     std::weak_ptr<DisplayObject> wh = w.hero;
-    runTweens().to(arm, 0.25,
-                   {.to = {{TweenProp::Rotation, -1.57f}}, .delay = 0.2, .onComplete = [this, wh, key] {
-                        auto h = std::static_pointer_cast<Hero>(wh.lock());
-                        if (!h || Ui::inst != &ui) return;
-                        auto a = h->arm();
-                        a->setRotation(-1.57f);
-                        h->SwapWeapon(currentWeap);
-                        if (h->attackType == Weapon::Revolver) showClip(oboima);
-                        runTweens().to(a, 0.25, {.to = {{TweenProp::Rotation, 0}}, .onComplete = [this, wh] {
+    runTweens().to(arm, 0.25, {.to = {{TweenProp::Rotation, -1.57f}}, .delay = 0.2, .onComplete = [this, wh] {
+                                   auto h = std::static_pointer_cast<Hero>(wh.lock());
+                                   if (!h || Ui::inst != &ui) return;
+                                   auto a = h->arm();
+                                   a->setRotation(-1.57f);
+                                   h->SwapWeapon(currentWeap);
+                                   if (h->attackType == Weapon::Revolver) showClip(oboima);
+                                   runTweens().to(
+                                       a, 0.25, {.to = {{TweenProp::Rotation, 0}}, .onComplete = [this, wh] {
                                                      if (!wh.expired() && Ui::inst == &ui) tweenBool = false;
                                                  }});
-                        (void)key;
-                    }});
+                               }});
 }
 
 void WeaponSelector::RenewBullets() {
