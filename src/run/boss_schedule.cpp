@@ -125,6 +125,7 @@ void BossSchedule::BossTxt(const std::string& label) {
     if (!intro_ || !w.bossObj) return;
     if (label == "name_start") {
         auto name = styledText(390, 150, Game::GetString(std::string(w.bossObj->name)), styles::boss());
+        name->setWrap(false);
         name->name = "boss_name";
         name->x = -431;
         name->y = 80;
