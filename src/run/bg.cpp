@@ -12,6 +12,11 @@
 namespace bw {
 
 namespace {
+// The baker trims every picture to its ink with a soft pixel at either end (half a point at two pixels
+// a point). A road piece is drawn this much wider than it is laid out, so that its ink reaches under
+// the soft end of its neighbour and no seam shows.
+constexpr float kBleed = 1;  // points
+
 std::shared_ptr<Image> picture(const std::string& symbol) {
     return Game::_movieCreator->library().createImage(symbol);
 }
@@ -99,11 +104,12 @@ void Bg::fill(Strip& s, int n, bool forward) {
         else
             p->x =
                 forward ? s.placed.back()->x + widthOf(*s.placed.back()) - 2 : s.placed.back()->x - width + 2;
-        if (s.mirrors) {
-            auto img = static_cast<Container&>(*p).getChildByName("img");
-            bool mirror = !s.placed.empty() && rnd() > 0.5;
-            img->scaleX = mirror ? -1.f : 1.f;
-            img->x = mirror ? width : 0;
+        if (auto* holder = dynamic_cast<Container*>(p.get())) {
+            auto img = holder->getChildByName("img");
+            bool mirror = s.mirrors && !s.placed.empty() && rnd() > 0.5;
+            float wider = (width + kBleed) / width;
+            img->scaleX = mirror ? -wider : wider;
+            img->x = mirror ? width * wider : 0;
         }
         p->y = s.top(*p);
         s.placed.push_back(p);

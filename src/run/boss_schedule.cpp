@@ -66,12 +66,8 @@ void BossSchedule::MakeBoss(const std::string& status) {
             return;
         }
         w.bossObj = row;
-        if (row) w.boss = makeBoss(*row);
-        if (!w.boss) {
-            // A boss not on the road yet: the mark passes as if it had stepped aside.
-            w.later(0, [this] { passMark(); });
-            return;
-        }
+        // Every row the road stages (the order's eleven, the loaded task's boss) has its actor.
+        w.boss = makeBoss(*row);
         w.boss->touchable = false;
         w.enemySp->addChild(w.boss);
         return;
@@ -87,11 +83,6 @@ void BossSchedule::IntroBoss() {
     w.attack = false;
     w.bossIntro = true;
     w.ending.DeleteAllObjects(true);
-    if (!Game::_movieCreator->library().hasSymbol("enemy_intro")) {
-        w.Pause();
-        EndIntro();
-        return;
-    }
     intro_ = gameMovie("enemy_intro");
     // The boss itself poses in the banner's slot, half as large again, feet on the slot's mark.
     if (auto slot = std::dynamic_pointer_cast<Container>(intro_->getChildByName("enemy"));
@@ -125,6 +116,7 @@ void BossSchedule::BossTxt(const std::string& label) {
     if (!intro_ || !w.bossObj) return;
     if (label == "name_start") {
         auto name = styledText(390, 150, Game::GetString(std::string(w.bossObj->name)), styles::boss());
+        name->setWrap(false);
         name->name = "boss_name";
         name->x = -431;
         name->y = 80;
@@ -238,14 +230,6 @@ void BossSchedule::nextSegment() {
     w.horse.stopHorse();
     w.ui->SwitchDist(w.bossCount);
     w.ui->HideAim();
-}
-
-void BossSchedule::passMark() {
-    w.bossObj = nullptr;
-    w.signal_all -= 1;
-    // A special-task run has this one segment: it ends as if its boss had fallen.
-    if (w.isSpecialLevel) endSpecialRunLater();
-    nextSegment();
 }
 
 void BossSchedule::endSpecialRunLater() {

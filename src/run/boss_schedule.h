@@ -29,9 +29,6 @@ public:
     // The banner drops 2 s later and goes.
     void PlayMov(const std::shared_ptr<Movie>& banner);
     void RemoveMov();
-    // Without a finished boss the mark passes: the segment ends as a kill would end it, without credit
-    // to the boss row (a special-task run still ends and wins its stage).
-    void passMark();
 
 private:
     void IntroBoss();

@@ -63,16 +63,13 @@ void ParticleExample::addPlayer(float x, float y, ParticleKind kind, Container& 
     instance->setEmittersOn(true);
     auto view = std::make_shared<ParticleView>(instance);
     into.addChild(view);
+    // The spark projects draw their zones around the origin, so one offset by the point serves every
+    // kind: sparks centre on it, the dust keeps its shape beside it.
     for (std::size_t e = 0; e < instance->emitterCount(); ++e) {
         Rect& z = instance->zone(e);
         const Rect& home = instance->projectZone(e);
-        if (kind == ParticleKind::Horse) {
-            z.x = home.x + x;
-            z.y = home.y + y;
-        } else {
-            z.x = x + home.x;
-            z.y = y + home.y;
-        }
+        z.x = home.x + x;
+        z.y = home.y + y;
     }
     running_.push_back({view, into.weak_from_this()});
     if (kind == ParticleKind::Horse) {

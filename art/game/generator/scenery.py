@@ -1,4 +1,6 @@
 # The road's scenery: far strips, road back, road, foreground, the saloon, the end house and the sign.
+# A strip's pieces join in any order, so every skyline, rail and edge leaves a piece at the height it
+# enters the next one.
 from runart import *
 
 DAY = dict(sky1='#3f8f9f', sky2='#f3cf8e', sky3='#f7a65c', mesa='#e0936a', mesa2='#c9775d', ground='#cf8450',
@@ -26,12 +28,12 @@ def far(c, variant, sm):
     for x, y in ((200, 230), (760, 205), (1250, 240)) if variant == 1 else ((500, 225), (1100, 200)):
         s += f'<g transform="translate({x} {y}) scale({1.1 if variant == 1 else 1.3})">{clouds}</g>'
     if variant == 1:
-        mesas = 'M0 420l60-22 18-70h90l12 60 80 22 160-8 30-50h50l10-40h40l16 84 130 24 200-12 30-60 16-44h110l18 66 80 36 140 10 180-20 60-40h80l20 60 100 30v54H0z'
+        mesas = 'M0 420l60-22 18-70h90l12 60 80 22 160-8 30-50h50l10-40h40l16 84 130 24 200-12 30-60 16-44h110l18 66 80 36 140 10 180-20 130 24V520H0z'
     else:
-        mesas = 'M0 430l120-40 30-90h120l20 70 100 30 200-20 40-80h70l30 100 160 30 180-40 50-100h130l30 90 110 40 180-10 90-30v140H0z'
+        mesas = 'M0 420l120-30 30-90h120l20 70 100 30 200-20 40-80h70l30 100 160 30 180-40 50-100h130l30 90 110 40 180-10 30 10V520H0z'
     s += f'<path d="{mesas}" fill="{c["mesa"]}"/>'
-    s += f'<path d="M0 440q200-24 400-6t400-8 400 4 400-6v96H0z" fill="{c["ground"]}"/>'
-    s += f'<path d="M0 470q200-12 400-2t400-6 400 4 400-4v60H0z" fill="{c["sand2"]}"/></g>'
+    s += f'<path d="M0 440q200-24 400-6t400 2 400 4 400 0v96H0z" fill="{c["ground"]}"/>'
+    s += f'<path d="M0 470q200-12 400-2t400-2 400 4 400 0v60H0z" fill="{c["sand2"]}"/></g>'
     return s, (0, 0, w, h)
 
 
@@ -40,7 +42,7 @@ def road_back(c, sm):
     for x in (60, 300):
         s += (f'<g transform="translate({x} 120) scale(.9)"><path d="M0 0v-84M0-32q-24 2-23-30M0-44q22 2 21-26" stroke="{c["cactus"]}" '
               f'stroke-width="16" fill="none" stroke-linecap="round"/><path d="M-3-4v-80" stroke="{c["cactus2"]}" stroke-width="4"/></g>')
-    s += (f'<path d="M0 80l520 4M0 98l520 2" stroke="{c["wood"]}" stroke-width="7"/>'
+    s += (f'<path d="M0 82q260-4 520 0M0 99q260-2 520 0" stroke="{c["wood"]}" stroke-width="7"/>'
           f'<path d="M130 120l-2-56M250 120l2-54M400 120l3-58M500 120l-2-50" stroke="{c["wood2"]}" stroke-width="11" stroke-linecap="round"/>')
     s += f'<path d="M0 118h520v4H0z" fill="{c["sand2"]}" opacity=".01"/>'
     return s, (0, 20, 520, 122)
@@ -48,7 +50,7 @@ def road_back(c, sm):
 
 def road(c, sm, n):
     s = (f'<defs><linearGradient id="rs{n}{int(sm)}" x2="0" y2="1"><stop stop-color="{c["sand1"]}"/><stop offset="1" stop-color="{c["sand2"]}"/>'
-         f'</linearGradient></defs><path d="M0 6q130-8 260 0t260-2V440H0z" fill="url(#rs{n}{int(sm)})"/>')
+         f'</linearGradient></defs><path d="M0 6q130-8 260 0t260 0V440H0z" fill="url(#rs{n}{int(sm)})"/>')
     s += f'<path d="M0 100q260-14 520 0M0 250q260 14 520 0" stroke="{c["sand2"]}" stroke-width="13" fill="none" opacity=".35" stroke-dasharray="190 26 70 18"/>'
     for x, y in ((60, 60), (300, 200), (420, 330), (160, 380)):
         s += (f'<g transform="translate({x} {y})"><ellipse rx="9" ry="4" fill="{c["sand2"]}"/><ellipse cx="15" cy="3" rx="4" ry="2" fill="{c["sand2"]}"/></g>')
