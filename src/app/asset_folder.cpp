@@ -1,19 +1,16 @@
 #include "app/asset_folder.h"
 
-#include <SDL.h>
-
 #include <filesystem>
+
+#include "host/sdl_session.h"
 
 namespace bw {
 
 std::string findAssetFolder() {
     namespace fs = std::filesystem;
-    std::string base;
-    if (char* path = SDL_GetBasePath()) {
-        base = path;
-        SDL_free(path);
-    }
-    for (const fs::path& candidate : {fs::path(base) / "assets", fs::path(base) / "../share/brasswick/assets"}) {
+    const std::string base = host::programFolder();
+    for (const fs::path& candidate :
+         {fs::path(base) / "assets", fs::path(base) / "../share/brasswick/assets"}) {
         std::error_code ec;
         if (fs::exists(candidate / "gameAssets.zip", ec)) return fs::weakly_canonical(candidate, ec).string();
     }

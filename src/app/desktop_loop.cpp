@@ -1,7 +1,5 @@
 #include "app/desktop_loop.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "host/input.h"
 #include "host/pango_glyphs.h"
 #include "host/plugins/stand_ins.h"
+#include "host/sdl_session.h"
 #include "host/sdl_window.h"
 #include "shell/fatal_error.h"
 #include "shell/main.h"
@@ -38,14 +37,9 @@ int runDesktop(const GameOptions& options) {
         std::fprintf(stderr, "brasswick: the assets folder is missing beside the program\n");
         return 1;
     }
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "brasswick: SDL does not start: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     int exitStatus = 0;
     try {
+        host::SdlSession sdl;
         host::SdlWindow window("Brasswick", options.width, options.height, !options.windowed, false);
         int dw = 0, dh = 0;
         window.drawableSize(dw, dh);
@@ -56,7 +50,7 @@ int runDesktop(const GameOptions& options) {
         });
         host::GlGpu gpu;
         host::PangoGlyphs glyphs(assets + "/fonts/rustler.ttf");
-        auto audio = host::openAudio([] { return double(SDL_GetTicks64()); });
+        auto audio = host::openAudio([] { return host::SdlSession::ticksMs(); });
         std::filesystem::path saveFolder =
             options.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(options.saveDir);
         host::FileStore store(saveFolder);
@@ -86,12 +80,11 @@ int runDesktop(const GameOptions& options) {
         auto last = Clock::now();
         double pending = 0;
         while (!app.exitRequested()) {
-            SDL_Event e;
             window.drawableSize(dw, dh);
             host::Letterbox box =
                 host::letterbox(dw, dh, double(main.stage().width()) / main.stage().height());
             input.setView(box, main.stage().width(), main.stage().height());
-            while (SDL_PollEvent(&e)) input.handle(e);
+            input.pollEvents();
             auto now = Clock::now();
             pending += std::chrono::duration<double>(now - last).count();
             last = now;
@@ -107,7 +100,7 @@ int runDesktop(const GameOptions& options) {
             if (steps == kMaxCatchUp) pending = 0;
             if (!main.frameworkRunning()) {
                 // Deactivated: the steps above ran only the platform timers; nothing is drawn.
-                SDL_Delay(50);
+                host::SdlSession::sleepMs(50);
                 continue;
             }
             gpu.setViewport(box.x, box.y, box.width, box.height, dw, dh);
@@ -121,7 +114,6 @@ int runDesktop(const GameOptions& options) {
         std::fprintf(stderr, "brasswick: %s\n", e.what());
         exitStatus = 1;
     }
-    SDL_Quit();
     return exitStatus;
 }
 

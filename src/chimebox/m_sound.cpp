@@ -23,7 +23,7 @@ void MSound::fadeIn() {
     _transform = 0;
     if (_lastchannel) audio_.stop(*_lastchannel);
     if (!_sound) return;
-    _lastchannel = audio_.play(*_sound, _starttime, static_cast<int>(_loops), 0);
+    _lastchannel = audio_.play(*_sound, _starttime, static_cast<int>(_loops), 0.0);
     _timer = timers_.start(kFadeStepMs, kFadeMaxTicks, [this] { fadeInTick(); });
 }
 

@@ -317,7 +317,8 @@ void Tweener::remove(const Call& call) {
     end({}, extract(calls_, [&](const Call& c) { return &c == &call; }));
 }
 
-void Tweener::end(std::vector<std::shared_ptr<Tween>> tweens, std::vector<std::shared_ptr<Call>> calls) {
+void Tweener::end(const std::vector<std::shared_ptr<Tween>>& tweens,
+                  const std::vector<std::shared_ptr<Call>>& calls) {
     for (auto& t : tweens) t->dead = true;
     for (auto& c : calls) c->dead = true;
     // Letting go of the callbacks may run destructors that start or end tweens; the lists are

@@ -95,7 +95,8 @@ private:
     void takeOver(const Tween& later);
     void remove(const Tween& tween);
     void remove(const Call& call);
-    void end(std::vector<std::shared_ptr<Tween>> tweens, std::vector<std::shared_ptr<Call>> calls);
+    void end(const std::vector<std::shared_ptr<Tween>>& tweens,
+             const std::vector<std::shared_ptr<Call>>& calls);
 
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Call>> calls_;

@@ -55,7 +55,7 @@ Transfer* start(CURLM* multi, int id, const platform::HttpRequest& r) {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
     }
     for (const auto& [name, value] : r.headers)
-        t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+        t->headers = curl_slist_append(t->headers, fmt::format("{}: {}", name, value).c_str());
     if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     curl_multi_add_handle(multi, e);
     return t;

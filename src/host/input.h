@@ -31,6 +31,8 @@ public:
         stageH_ = stageHeight;
     }
     void handle(const SDL_Event& e);
+    // Handles every event that has arrived.
+    void pollEvents();
 
 private:
     Point fromDrawable(float px, float py) const;

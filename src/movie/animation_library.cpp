@@ -9,7 +9,7 @@
 namespace bw {
 
 AnimationLibrary::AnimationLibrary(std::string name, double frameRate,
-                                   std::vector<std::pair<std::string, ImageSymbol>> images,
+                                   const std::vector<std::pair<std::string, ImageSymbol>>& images,
                                    std::vector<std::shared_ptr<const MovieSymbol>> movies)
     : name_(std::move(name)), frameRate_(frameRate) {
     for (auto& [symbol, image] : images) symbols_.insert_or_assign(symbol, std::move(image));

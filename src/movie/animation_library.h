@@ -24,7 +24,7 @@ public:
 
     // `images` first, then `movies`: a movie named like an image replaces it.
     AnimationLibrary(std::string name, double frameRate,
-                     std::vector<std::pair<std::string, ImageSymbol>> images,
+                     const std::vector<std::pair<std::string, ImageSymbol>>& images,
                      std::vector<std::shared_ptr<const MovieSymbol>> movies);
     AnimationLibrary(const AnimationLibrary&) = delete;
     AnimationLibrary& operator=(const AnimationLibrary&) = delete;

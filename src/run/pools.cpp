@@ -21,12 +21,12 @@ std::function<std::shared_ptr<Movie>()> randomOf(std::vector<std::string> symbol
 }
 }  // namespace
 
-SpritePool::SpritePool(std::uint32_t maxSize, std::uint32_t growth, std::string symbol)
+SpritePool::SpritePool(std::uint32_t maxSize, std::uint32_t growth, const std::string& symbol)
     : ItemPool<Movie>(
           maxSize, growth, [symbol] { return gameMovie(symbol); },
           [symbol] { return "add movie sprite pool: " + symbol; }) {}
 
-SpriteImagesPool::SpriteImagesPool(std::uint32_t maxSize, std::uint32_t growth, std::string symbol)
+SpriteImagesPool::SpriteImagesPool(std::uint32_t maxSize, std::uint32_t growth, const std::string& symbol)
     : ItemPool<Image>(
           maxSize, growth, [symbol] { return Game::_movieCreator->library().createImage(symbol); },
           [symbol] { return "add image sprite pool: " + symbol; }) {}

@@ -72,13 +72,13 @@ void ItemPool<Item>::debug(const std::string& line) {
 // A pool of movies of one symbol of the game library.
 class SpritePool : public ItemPool<Movie> {
 public:
-    SpritePool(std::uint32_t maxSize, std::uint32_t growth, std::string symbol);
+    SpritePool(std::uint32_t maxSize, std::uint32_t growth, const std::string& symbol);
 };
 
 // A pool of still pictures of one symbol of the game library.
 class SpriteImagesPool : public ItemPool<Image> {
 public:
-    SpriteImagesPool(std::uint32_t maxSize, std::uint32_t growth, std::string symbol);
+    SpriteImagesPool(std::uint32_t maxSize, std::uint32_t growth, const std::string& symbol);
 };
 
 // Pools of movies whose symbol is drawn at random from a list when each item is made.

@@ -66,7 +66,7 @@ void World::init() {
 void World::registerContinuations() {
     Screens& screens = Game::inst->screens();
     std::weak_ptr<DisplayObject> self = weak_from_this();
-    auto withRun = [self](std::function<void(World&)> fn) {
+    auto withRun = [self](const std::function<void(World&)>& fn) {
         return [self, fn] {
             if (auto s = self.lock()) fn(static_cast<World&>(*s));
         };

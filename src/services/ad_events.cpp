@@ -48,7 +48,7 @@ void MobileAdsAndInapps::onMediationEvent(const std::string& event, const std::s
         EventFields f = readFields(text);
         line(fmt::format("{}. Error code: {} ; Description: {}", event, f.errorCode, f.errorDescription));
     };
-    if (event == "onRewardedVideoAdOpened") {
+    if (event == "onRewardedVideoAdOpened" || event == "onInterstitialAdOpened") {
         line(event);
         mute();
     } else if (event == "onRewardedVideoAdClosed") {
@@ -72,9 +72,6 @@ void MobileAdsAndInapps::onMediationEvent(const std::string& event, const std::s
         }
     } else if (event == "onInterstitialAdLoadFailed") {
         failure();
-    } else if (event == "onInterstitialAdOpened") {
-        line(event);
-        mute();
     } else if (event == "onInterstitialAdClosed") {
         line(event);
         unmute();

@@ -17,7 +17,7 @@ GameServicesIds gameServicesIds(const ConfigAdverts& c) {
 
 MobileAdsAndInapps::MobileAdsAndInapps(ServicesHooks hooks, platform::Plugins plugins, platform::Kind kind,
                                        ConfigAdverts config)
-    : hooks_(std::move(hooks)), plugins_(plugins), kind_(kind), config_(std::move(config)) {
+    : hooks_(std::move(hooks)), plugins_(std::move(plugins)), kind_(kind), config_(std::move(config)) {
     if (!plugins_.feedHost.empty()) config_.feedHost = plugins_.feedHost;
     loadXML();
     if (kind_ == platform::Kind::Ios) {

@@ -71,7 +71,8 @@ std::optional<platform::Sound> MixerAudio::load(const std::string& path, platfor
             Uint16 format = 0;
             Mix_QuerySpec(&rate, &format, &channels);
             int frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8);
-            loaded.lengthMs = 1000.0 * (loaded.chunk->alen / frameBytes) / rate;
+            // Whole frames: a trailing partial frame is not played.
+            loaded.lengthMs = 1000.0 * double(loaded.chunk->alen / frameBytes) / rate;
         }
     }
     if (!loaded.chunk && !loaded.music) {

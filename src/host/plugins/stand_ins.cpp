@@ -2,7 +2,7 @@
 
 namespace bw::host {
 
-StandIns::StandIns(platform::Kind kind, TimerQueue& timers, DebugSink debug,
+StandIns::StandIns(platform::Kind kind, TimerQueue& timers, const DebugSink& debug,
                    const std::filesystem::path& saveFolder)
     : admob(kind != platform::Kind::Desktop, kind == platform::Kind::Android, behaviour, view, timers, debug),
       mediation(kind != platform::Kind::Desktop, behaviour, view, timers, debug),

@@ -18,7 +18,7 @@ namespace bw::host {
 class StandIns {
 public:
     // `saveFolder` is where the game-services stand-in keeps its file.
-    StandIns(platform::Kind kind, TimerQueue& timers, DebugSink debug,
+    StandIns(platform::Kind kind, TimerQueue& timers, const DebugSink& debug,
              const std::filesystem::path& saveFolder);
 
     // The stage that the cards lie on; before it is attached nothing can be shown.
