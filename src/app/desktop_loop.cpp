@@ -1,5 +1,6 @@
 #include "app/desktop_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -98,6 +99,12 @@ int runDesktop(const GameOptions& options) {
                 ++steps;
             }
             if (steps == kMaxCatchUp) pending = 0;
+            if (steps == 0) {
+                // Nothing has changed since the last frame: rest until the next step is due rather
+                // than draw it again (without vsync a software rasteriser would take every core).
+                host::SdlSession::sleepMs(std::max(1, int((Main::kStep - pending) * 1000)));
+                continue;
+            }
             if (!main.frameworkRunning()) {
                 // Deactivated: the steps above ran only the platform timers; nothing is drawn.
                 host::SdlSession::sleepMs(50);
