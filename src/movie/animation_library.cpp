@@ -12,7 +12,7 @@ AnimationLibrary::AnimationLibrary(std::string name, double frameRate,
                                    const std::vector<std::pair<std::string, ImageSymbol>>& images,
                                    std::vector<std::shared_ptr<const MovieSymbol>> movies)
     : name_(std::move(name)), frameRate_(frameRate) {
-    for (auto& [symbol, image] : images) symbols_.insert_or_assign(symbol, std::move(image));
+    for (const auto& [symbol, image] : images) symbols_.insert_or_assign(symbol, image);
     for (auto& movie : movies) symbols_.insert_or_assign(movie->data.id, std::move(movie));
 }
 

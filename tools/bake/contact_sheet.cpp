@@ -154,7 +154,8 @@ Surface drawContactSheet(const Sources& sources, const std::string& symbol, doub
     cairo_scale(cr, scale, scale);
     for (int cell = 0; cell < frames; ++cell) {
         const int f = shown[cell];
-        const double cx = (cell % perRow) * cellW, cy = (cell / perRow) * (cellH + kCaption);
+        const int column = cell % perRow, row = cell / perRow;
+        const double cx = column * cellW, cy = row * (cellH + kCaption);
         cairo_save(cr);
         cairo_rectangle(cr, cx + 1, cy + 1, cellW - 2, cellH - 2);
         cairo_set_source_rgb(cr, (cell % 2) ? 0.80 : 0.84, 0.82, 0.78);

@@ -175,6 +175,7 @@ void bakeFonts(const std::string& configFile, const std::string& faceFile, const
             }
 
         std::vector<PackItem> items;
+        items.reserve(glyphs.size());
         for (const Glyph& g : glyphs) items.push_back({widthOf(g.picture), heightOf(g.picture), style.name});
         std::vector<AtlasSize> sizes;
         const std::vector<Placement> placed = pack(items, sizes);

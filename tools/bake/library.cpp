@@ -255,6 +255,7 @@ void writeArchive(const Sources& sources, double frameRate, const std::string& z
     }
 
     std::vector<std::vector<unsigned char>> pngs;
+    pngs.reserve(atlases.size());
     for (const Surface& atlas : atlases) pngs.push_back(encodePng(atlas));
     const Json movies = moviesJson(sources);
 

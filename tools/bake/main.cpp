@@ -12,7 +12,9 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv) {
+namespace {
+
+int bake(int argc, char** argv) {
     using namespace bw::bake;
     CLI::App app{"Bakes Brasswick's art into its assets"};
     app.require_subcommand(1);
@@ -52,19 +54,25 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     xmlInitParser();
+    if (*library) {
+        writeArchive(readSources(plan), plan.frameRate, zipPath);
+    } else if (*picture) {
+        bakePicture(sheetFile, pictureOut, density);
+    } else if (*fonts) {
+        bakeFonts(fontConfig, fontFace, fontOut);
+    } else if (*sheet) {
+        writeFile(sheetOut, encodePng(drawContactSheet(readSources(plan), symbol, sheetScale, every)));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        if (*library) {
-            writeArchive(readSources(plan), plan.frameRate, zipPath);
-        } else if (*picture) {
-            bakePicture(sheetFile, pictureOut, density);
-        } else if (*fonts) {
-            bakeFonts(fontConfig, fontFace, fontOut);
-        } else if (*sheet) {
-            writeFile(sheetOut, encodePng(drawContactSheet(readSources(plan), symbol, sheetScale, every)));
-        }
+        return bake(argc, argv);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brasswick-bake: %s\n", e.what());
         return 1;
     }
-    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "bake/bake_error.h"
 
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -85,8 +86,7 @@ SheetOutline readSheet(const std::string& file) {
         if (const std::string d = attribute(n, "data-density"); !d.empty()) {
             if (d != "1" && d != std::to_string(kPixelsPerPoint))
                 fail(file, line,
-                     "part \"" + id + "\": data-density is \"" + d + "\", not 1 or " +
-                         std::to_string(kPixelsPerPoint));
+                     fmt::format("part \"{}\": data-density is \"{}\", not 1 or {}", id, d, kPixelsPerPoint));
             density = std::stoi(d);
         }
         sheet.parts.push_back({id, parseTranslate(file, line, attribute(n, "transform")), line, density});

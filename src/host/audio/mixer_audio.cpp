@@ -71,8 +71,8 @@ std::optional<platform::Sound> MixerAudio::load(const std::string& path, platfor
             Uint16 format = 0;
             Mix_QuerySpec(&rate, &format, &channels);
             int frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8);
-            // Whole frames: a trailing partial frame is not played.
-            loaded.lengthMs = 1000.0 * double(loaded.chunk->alen / frameBytes) / rate;
+            const Uint32 frames = loaded.chunk->alen / frameBytes;  // a trailing partial frame is not played
+            loaded.lengthMs = 1000.0 * frames / rate;
         }
     }
     if (!loaded.chunk && !loaded.music) {

@@ -29,7 +29,8 @@ std::optional<double> wavLengthMs(std::ifstream& in, std::string& error) {
             if (size % 2) in.seekg(1, std::ios::cur);
         } else if (std::memcmp(head, "data", 4) == 0) {
             if (rate == 0 || frameBytes == 0) break;
-            return 1000.0 * double(size / frameBytes) / rate;  // whole frames
+            const auto frames = size / frameBytes;  // whole frames
+            return 1000.0 * double(frames) / rate;
         } else {
             in.seekg(size + size % 2, std::ios::cur);
         }
