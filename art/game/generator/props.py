@@ -1,4 +1,6 @@
 # Road props, loot, debris, projectiles and blasts.
+import math
+
 from runart import *
 
 WEAPON_ICONS = [  # small icons of the six weapons, facing right, about 70 wide

@@ -1,4 +1,6 @@
 # The four cut-scenes of a run's end, the chasing crowd and the results panel.
+import math
+
 from runart import *
 from heroes import HEROES, torso, head, hat, leg, arm
 from enemies import BIPEDS, GREEN, zhead, zbody, zarm, zleg
