@@ -82,12 +82,51 @@ def saloon():
 
 
 def house():
-    s = ('<path d="M0-220l200-120 200 120v440H0z" fill="#b07a3a"/><path d="M-20-210l220-140 220 140" fill="none" stroke="#6b3a24" stroke-width="20"/>'
-         '<path d="M40-120h90v90H40zM270-120h90v90h-90z" fill="#ffe29a"/><path d="M85-120v90M315-120v90" class="line"/>'
-         '<path d="M150 40h110v180H150z" fill="#3b2118"/><path d="M120-260h160v40H120z" fill="#c9a36a"/>'
-         '<text x="200" y="-230" font-size="26" text-anchor="middle" fill="#6b3a24" stroke="none">THE END</text>'
-         '<path d="M-30 220h460v16h-460z" fill="#6b3a24"/>')
-    return s, (-34, -356, 434, 240)
+    """The hero's new home at the road's end: a clapboard house with a porch, lit windows and a smoking
+    chimney. Its doorway is where the saloon's swing doors hang (x 150 to 260); the porch boards at y 220
+    are the road's level."""
+    boards = ''.join(f'<path d="M0 {y}h400v22H0z" fill="{"#c58a48" if i % 2 else "#b87c3c"}" stroke="none"/>'
+                     for i, y in enumerate(range(-110, 220, 22)))
+    seams = ''.join(f'<path d="M2 {y}h396" stroke="#7a4a2a" stroke-width="2" opacity=".45"/>' for y in range(-88, 220, 22))
+
+    def roof_half(y):  # half the gable's width at height y
+        return (228 + y) * 226 / 124
+
+    shingles = ''.join(f'<path d="M{200 - roof_half(y):.0f} {y}H{200 + roof_half(y):.0f}" stroke="#5a2a1a" stroke-width="2.5" opacity=".5"/>'
+                       for y in (-130, -156, -182, -206))
+
+    def window(x, y, w, h):
+        return (f'<path d="M{x - 16} {y}h16v{h}h-16zM{x + w} {y}h16v{h}h-16z" fill="#5d7f4a" class="fine"/>'
+                f'<path d="M{x} {y}h{w}v{h}h-{w}z" fill="#ffe29a"/><path d="M{x} {y + h / 2}h{w}v{h / 2}h-{w}z" fill="#ffc93c" opacity=".45" stroke="none"/>'
+                f'<path d="M{x + w / 2} {y}v{h}M{x} {y + h / 2}h{w}" stroke="#6b3a24" stroke-width="5"/>'
+                f'<path d="M{x - 8} {y + h}h{w + 16}v14h-{w + 16}z" fill="#9c5c31" class="fine"/>')
+
+    flowers = ''.join(f'<circle cx="{x}" cy="{y}" r="6" fill="{c}" class="fine"/>' for x, y, c in
+                      ((48, 152, '#c8402e'), (66, 148, '#b25be0'), (84, 152, '#ffc93c'), (100, 148, '#c8402e'),
+                       (300, 148, '#b25be0'), (318, 152, '#c8402e'), (336, 148, '#ffc93c'), (354, 152, '#b25be0')))
+    # Low enough that the whole roof shows on the widest stage, whose top is 240 points above the doorway.
+    s = ('<ellipse cx="200" cy="234" rx="250" ry="16" fill="#5a2a1a" opacity=".28" stroke="none"/>'
+         '<g class="ink cel">'
+         # the chimney behind the roof
+         '<path d="M296-226h44v90h-44z" fill="#a04a32"/><path d="M290-236h56v14h-56z" fill="#6b3a24"/>'
+         '<path d="M300-206h16M322-206h14M306-188h18M296-170h14M318-170h18" stroke="#6b2a1a" stroke-width="2.5"/>'
+         f'<path d="M0-110h400V220H0z" fill="#b87c3c"/>{boards}{seams}<path d="M0-110h400V220H0z" fill="none"/>'
+         # the gable and its round window
+         '<path d="M-26-100l226-132 226 132-12 10-214-126-214 126z" fill="#6b3a24"/>'
+         f'<path d="M-12-104l212-124 212 124z" fill="#8e4a2c"/>{shingles}'
+         '<circle cx="200" cy="-150" r="24" fill="#ffe29a"/><path d="M200-174v48M176-150h48" stroke="#6b3a24" stroke-width="5"/>'
+         # the sign, the porch on two white posts, the doorway and the windows with their flower boxes
+         '<path d="M126-90l158 0 4 40-166 0z" fill="#f3dfb0"/><path d="M160-90v-12M250-90v-12" class="line"/>'
+         '<text x="205" y="-61" font-size="26" text-anchor="middle" fill="#6b3a24" stroke="none">THE END</text>'
+         '<path d="M150 50h110v170H150z" fill="#3b2118"/><path d="M140 40h130v14H140z" fill="#6b3a24"/>'
+         '<path d="M142 54h10v166h-10zM258 54h10v166h-10z" fill="#6b3a24"/>'
+         + window(40, 70, 64, 80) + window(296, 70, 64, 80) + flowers +
+         '<path d="M108 222V2h12v220zM290 222V2h12v220z" fill="#f3dfb0"/>'
+         '<path d="M88 2l24-30h186l24 30z" fill="#8e4a2c"/><path d="M84 0h242v12H84z" fill="#6b3a24"/>'
+         # porch boards and a step, level with the road
+         '<path d="M-30 218h460v18h-460z" fill="#6b3a24"/><path d="M140 226h130v10H140z" fill="#9c5c31" class="fine"/>'
+         '</g>')
+    return s, (-44, -244, 454, 254)
 
 
 def build(sheet, syms):
@@ -107,7 +146,7 @@ def build(sheet, syms):
     b, bx = saloon()
     sheet.add('saloon_building', b, bx)
     b, bx = house()
-    sheet.add('house_building', b, bx)
+    sheet.add('house_building', b, bx, cls='')
     sheet.add('swing_door', '<path d="M-70-150h66v120h-66zM4-150h66v120H4z" fill="#c9a36a"/><path d="M-60-140h46v30h-46zM14-140h46v30H14z" fill="#9c5c31" class="fine"/>',
               (-74, -154, 74, -26))
     sheet.add('swing_half', '<path d="M0-150h66v120H0z" fill="#c9a36a"/><path d="M10-140h46v30H10z" fill="#9c5c31" class="fine"/>', (-4, -154, 70, -26))
