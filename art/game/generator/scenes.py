@@ -99,7 +99,7 @@ def build(sheet, syms):
            {'name': 'house', 'keyframes': [kf(index=0, duration=8), kf('house_building', index=8, duration=52, loc=[40, 262], scale=0.6)]},
            {'name': 'hero', 'keyframes': [kf(index=0, duration=8)] + [kf('scene_hero', index=8 + 6 * i, duration=min(6, 52 - 6 * i), loc=[-150, 380 - (20 if i % 2 else 0)],
                                                                           scale=[1.2, 1.2], rotate=-6 if i % 2 else 6) for i in range(9)]},
-           {'name': 'word', 'keyframes': [kf(index=0, duration=14), kf('word_yeehaw', index=14, duration=46, loc=[-300, 160])]}]
+           {'name': 'word', 'keyframes': [kf(index=0, duration=14), kf('word_yeehaw', index=14, duration=46, loc=[-380, 134])]}]
     for i in range(3):
         lay.append({'name': f'fw{i}', 'keyframes': [kf(index=0, duration=10 + 8 * i), kf('firework', index=10 + 8 * i, duration=10, loc=[-200 + 200 * i, 130], scale=0.2),
                                                     kf('firework', index=20 + 8 * i, duration=40 - 8 * i, loc=[-200 + 200 * i, 120], scale=1.6, alpha=0)]})
