@@ -122,10 +122,21 @@ def props(sheet, syms):
             '<circle cx="30" cy="-128" r="16" fill="#ffe29a" opacity=".35" stroke="none"/>')
     sheet.add('stable_shed', f'<ellipse cx="-16" cy="2" rx="170" ry="14" fill="#5a2a1a" opacity=".28"/><g class="ink cel">{shed}</g>',
               (-186, -266, 154, 18), cls='')
-    sheet.add('stable_horse', '<path d="M-96-70q-6-24 22-30l70-2q26 2 30 26 2 22-18 30l-80 2q-20-4-24-26z" fill="#8a4f2a"/>'
-              '<path d="M-90-52v50m12-50v50m66-50v50m12-50v50" stroke="#6b3a24" stroke-width="9"/>'
-              '<path d="M-96-70q-10-40 16-60 14-8 24 2l-6 24z" fill="#8a4f2a"/><circle cx="-82" cy="-118" r="3" fill="#2b1510" stroke="none"/>',
-              (-112, -136, 30, 4))
+    # The horse waits in the stall, facing the road: saddled, head up, one hind hoof cocked.
+    # The horse waits in the stall, facing the road: saddled, head up, one hind hoof cocked.
+    sheet.add('stable_horse', '<path d="M-4-64q22-6 30 12 6 18-2 40" fill="none" stroke="#5a2f1b" stroke-width="9"/>'
+              '<path d="M-78-6l2-44h12l2 44zM-58-6l2-44h12l2 42zM-18-6l-2-44h12l4 44zM2-10l-4-40h12l6 34z" fill="#7a4426"/>'
+              '<path d="M-82-6h18v8h-18zM-62-6h18v8h-18zM-22-6h18v8h-18zM-2-10l16-2 2 8-16 2z" fill="#3b2118"/>'
+              '<path d="M-98-74l30-26-14-40-24 12z" fill="#8a4f2a"/>'
+              '<path d="M-96-64q-4-30 26-34h58q24 2 26 26 0 24-22 30h-64q-22-2-24-22z" fill="#8a4f2a"/>'
+              '<path d="M-80-84q30-6 64 0" stroke="#a8653a" stroke-width="6" fill="none" opacity=".8"/>'
+              '<path d="M-64-98h34l4 30h-42z" fill="#c8402e" class="fine"/><path d="M-50-104q8-6 14 0v8h-14z" fill="#6b3a24" class="fine"/>'
+              '<circle cx="-46" cy="-60" r="4" fill="#ffc93c" class="fine"/><path d="M-46-56v22" stroke="#6b3a24" stroke-width="3"/>'
+              '<path d="M-84-138q-8-10-22-6l-24 30q-6 10 2 14l8 4q8 2 12-4l26-24z" fill="#8a4f2a"/>'
+              '<path d="M-128-106q4 8 12 8" class="line"/><circle cx="-124" cy="-108" r="2" fill="#2b1510" stroke="none"/>'
+              '<circle cx="-100" cy="-130" r="3.5" fill="#2b1510" stroke="none"/><path d="M-92-142l2-12 8 8z" fill="#7a4426" class="fine"/>'
+              '<path d="M-86-144q10 18 10 30t12 20" fill="none" stroke="#3b2118" stroke-width="8"/>',
+              (-136, -158, 36, 6))
     sheet.add('stable_manure', '<path d="M-20 0q0-12 10-12 2-10 10-8 10-2 10 8 10 2 10 12z" fill="#6b4a2a"/>'
               '<path d="M-6-26q4-6 0-10m10 10q4-6 0-10" stroke="#b8a060" stroke-width="2" fill="none"/>', (-22, -38, 22, 2))
     # The boards of the stable's sign; the code writes the sign's words on them tilted by about 6 degrees (a
