@@ -3,46 +3,10 @@
 # Units are points; turns are degrees, clockwise on screen.
 import math
 import os
+import sys
 
-STYLE = '''<style>
-  .ink { stroke: #2b1510; stroke-width: 3.5; stroke-linejoin: round; stroke-linecap: round }
-  .fine { stroke: #2b1510; stroke-width: 2; stroke-linejoin: round; stroke-linecap: round }
-  .line { stroke: #2b1510; stroke-width: 2; stroke-linecap: round; fill: none }
-  .cel { filter: url(#cel) }
-</style>
-<defs>
-<filter id="cel" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB">
-    <feOffset in="SourceAlpha" dx="-7" dy="-5" result="lit"/>
-    <feComposite in="SourceAlpha" in2="lit" operator="out" result="band"/>
-    <feFlood flood-color="#3a1030" flood-opacity=".28"/>
-    <feComposite in2="band" operator="in" result="shade"/>
-    <feMorphology in="SourceAlpha" operator="erode" radius="3" result="inside"/>
-    <feOffset in="inside" dx="2" dy="3" result="unlit"/>
-    <feComposite in="inside" in2="unlit" operator="out" result="edge"/>
-    <feFlood flood-color="#fff3c4" flood-opacity=".45"/>
-    <feComposite in2="edge" operator="in" result="rim"/>
-    <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="shade"/><feMergeNode in="rim"/></feMerge>
-  </filter>
-</defs>'''
-
-
-def rot(p, deg):
-    a = math.radians(deg)
-    c, s = math.cos(a), math.sin(a)
-    return (p[0] * c - p[1] * s, p[0] * s + p[1] * c)
-
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1])
-
-
-def sub(a, b):
-    return (a[0] - b[0], a[1] - b[1])
-
-
-def fmt(v):
-    v = round(v, 1)
-    return str(int(v)) if v == int(v) else str(v)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools'))
+from sheet_kit import add, document, fmt, hidden_line, key_line, labels_lines, pack, rot, sub, write_portrait  # noqa: E402,F401
 
 
 class Sheet:
@@ -60,19 +24,13 @@ class Sheet:
         raise KeyError(pid)
 
     def svg(self, width=4400):
-        x, y, rowh = 0, 0, 0
+        spots, bottom = pack([cell for _, _, _, cell, _ in self.parts], width)
         out = []
-        for pid, content, cls, (cw, ch), at in self.parts:
-            if x + cw > width:
-                x, y, rowh = 0, y + rowh, 0
+        for (pid, content, cls, (cw, ch), at), (x, y) in zip(self.parts, spots):
             jx, jy = (x + cw / 2, y + ch * 0.7) if at is None else (x + at[0], y + at[1])
             c = f' class="{cls}"' if cls else ''
             out.append(f'<g id="{pid}" transform="translate({fmt(jx)} {fmt(jy)})"{c}>{content}</g>')
-            x += cw
-            rowh = max(rowh, ch)
-        h = y + rowh
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {width} {int(h)}" width="{width}" height="{int(h)}">\n'
-                f'<!-- {self.comment} -->\n{STYLE}\n' + '\n'.join(out) + '\n</svg>\n')
+        return document(width, int(bottom), self.comment, out)
 
 
 class Bone:
@@ -191,23 +149,10 @@ def movie_yaml(name, rig, segments, comment=''):
             if i + 1 < len(seq) and not (seq[i + 1][2]['v'] and seq[i + 1][2]['ref']):
                 tw = False
             if not f['v'] or f['ref'] is None:
-                out.append(f'    - {{index: {idx}, duration: {dur}, visible: false, tweened: false}}')
+                out.append(hidden_line(idx, dur))
                 continue
-            bits = [f'index: {idx}', f'duration: {dur}', f'ref: {f["ref"]}', f'loc: [{fmt(f["loc"][0])}, {fmt(f["loc"][1])}]']
-            if abs(f['r']) > 0.05:
-                bits.append(f'rotate: {fmt(f["r"])}')
-            if abs(f['sx'] - 1) > 1e-3 or abs(f['sy'] - 1) > 1e-3:
-                bits.append(f'scale: [{round(f["sx"], 3)}, {round(f["sy"], 3)}]')
-            if f['a'] < 1:
-                bits.append(f'alpha: {round(f["a"], 2)}')
-            bits.append(f'tweened: {"true" if tw else "false"}')
-            out.append('    - {' + ', '.join(bits) + '}')
-    out.append('  - name: labels')
-    out.append('    keyframes:')
-    labels.sort()
-    for i, (f, l) in enumerate(labels):
-        end = labels[i + 1][0] if i + 1 < len(labels) else total
-        out.append(f'    - {{index: {f}, duration: {end - f}, label: {l}}}')
+            out.append(key_line(idx, dur, f['ref'], f['loc'], f['r'], f['sx'], f['sy'], f['a'], tw))
+    out += labels_lines(labels, total)
     return '\n'.join(x for x in out if x != '') + '\n', total
 
 
@@ -227,13 +172,3 @@ def bust(sheet, rig, pose, layers, centre, scale):
         gs.append(f'<g transform="translate({fmt(f["loc"][0] - centre[0])} {fmt(f["loc"][1] - centre[1])}) rotate({fmt(f["r"])}) '
                   f'scale({round(f["sx"], 3)} {round(f["sy"], 3)})"{c}>{content}</g>')
     return f'<g transform="scale({scale})">' + ''.join(gs) + '</g>'
-
-
-def write_portrait(art_root, pid, inner):
-    """Replaces the inside of the saloon window's portrait group `pid` (art/menu/windows/windows.svg)."""
-    path = os.path.join(art_root, 'menu', 'windows', 'windows.svg')
-    text = open(path).read()
-    start = text.index(f'<g id="{pid}"')
-    head_end = text.index('>', start) + 1
-    end = text.index('\n</g>', head_end)
-    open(path, 'w').write(text[:head_end] + '\n' + inner + text[end:])

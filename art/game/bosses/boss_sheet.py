@@ -1,31 +1,12 @@
 # Helpers of the Deadly Cactus's and the Postman's art scripts beside it: a sheet that lays its parts
-# out and can pose them into one picture, movies written keyframe by keyframe or from poses, and the
-# saloon's card portrait. Units are points; turns are degrees, clockwise on screen.
-import math
+# out and can pose them into one picture, and movies written keyframe by keyframe or from poses. The
+# style, the layout and the portrait writer are the art tools' (sheet_kit). Units are points; turns are degrees.
 import os
-import re
+import sys
 
-STYLE = '''<style>
-  .ink { stroke: #2b1510; stroke-width: 3.5; stroke-linejoin: round; stroke-linecap: round }
-  .fine { stroke: #2b1510; stroke-width: 2; stroke-linejoin: round; stroke-linecap: round }
-  .line { stroke: #2b1510; stroke-width: 2; stroke-linecap: round; fill: none }
-  .cel { filter: url(#cel) }
-</style>
-<defs>
-<filter id="cel" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB">
-    <feOffset in="SourceAlpha" dx="-7" dy="-5" result="lit"/>
-    <feComposite in="SourceAlpha" in2="lit" operator="out" result="band"/>
-    <feFlood flood-color="#3a1030" flood-opacity=".28"/>
-    <feComposite in2="band" operator="in" result="shade"/>
-    <feMorphology in="SourceAlpha" operator="erode" radius="3" result="inside"/>
-    <feOffset in="inside" dx="2" dy="3" result="unlit"/>
-    <feComposite in="inside" in2="unlit" operator="out" result="edge"/>
-    <feFlood flood-color="#fff3c4" flood-opacity=".45"/>
-    <feComposite in2="edge" operator="in" result="rim"/>
-    <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="shade"/><feMergeNode in="rim"/></feMerge>
-  </filter>
-</defs>
-'''
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools'))
+from sheet_kit import document, pack, rot, write_portrait  # noqa: E402,F401
+
 
 class Sheet:
     def __init__(self, comment, row_height=700, width=3600):
@@ -46,26 +27,17 @@ class Sheet:
         return f'<g transform="translate({x:.1f} {y:.1f}) rotate({rot:.1f}) scale({sx:.3f} {sy:.3f})"{c}>{inner}</g>'
 
     def write(self, path, extra_parts=()):
+        cells = [(left + w, self.row_height) for _, _, _, w, left in self.parts]
+        spots, y = pack(cells, self.width, start=(200, 450))
         out = []
-        x, y, h = 200, 450, self.row_height
-        for pid, cls, inner, w, left in self.parts:
-            if x + left + w > self.width:
-                x, y = 200, y + h
-            x += left
+        for (pid, cls, inner, w, left), (x, y_row) in zip(self.parts, spots):
             c = f' class="{cls}"' if cls else ''
-            out.append(f'<g id="{pid}" transform="translate({x} {y})"{c}>{inner}</g>')
-            x += w
-        y += h
+            out.append(f'<g id="{pid}" transform="translate({x + left} {y_row})"{c}>{inner}</g>')
         for pid, inner, w, hh in extra_parts:
             out.append(f'<g id="{pid}" transform="translate(200 {y})">{inner}</g>')
             y += hh
-        total = y + 200
         with open(path, "w") as f:
-            f.write(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {self.width} {total}" '
-                    f'width="{self.width}" height="{total}">\n<!-- {self.comment} -->\n')
-            f.write(STYLE)
-            f.write("\n".join(out))
-            f.write("\n</svg>\n")
+            f.write(document(self.width, y + 200, self.comment, out))
 
 
 def fmt(v):
@@ -107,11 +79,6 @@ class Movie:
         return "\n".join(lines) + "\n"
 
 
-def rot(p, deg):
-    a = math.radians(deg)
-    return (p[0] * math.cos(a) - p[1] * math.sin(a), p[0] * math.sin(a) + p[1] * math.cos(a))
-
-
 def timeline(layer_names, segments, pose_fn):
     """segments: list of (index, duration, pose, tweened, ease). pose_fn(pose) -> {layer: kf fields}."""
     out = {n: [] for n in layer_names}
@@ -135,13 +102,3 @@ def timeline(layer_names, segments, pose_fn):
                 a["tweened"] = False
                 a.pop("ease", None)
     return out
-
-
-def set_portrait(art, mov, inner):
-    """Replaces the inside of the group portrait_<mov> in the saloon's windows sheet."""
-    path = os.path.join(art, "menu", "windows", "windows.svg")
-    s = open(path).read()
-    m = re.search(r'(<g id="portrait_%s" transform="[^"]*">\n)(.*?)(\n</g>\n)' % mov, s, re.S)
-    if not m:
-        raise SystemExit(f"{path}: no group portrait_{mov}")
-    open(path, "w").write(s[:m.start(2)] + inner + s[m.end(2):])

@@ -339,4 +339,4 @@ def bust(p, scale, at, skip):
         g.append(S.use(k["ref"], loc[0], loc[1], k.get("rotate", 0), sc[0], sc[1]))
     return f'<g transform="translate({at[0]} {at[1]}) scale({scale})">' + "".join(g) + "</g>"
 # The trunk's base sits on the frame's bottom edge; pot, roots and shadow stay out of the picture.
-set_portrait(ART, "enemy36_mc", bust(pose(face="kc_face_roar", af=-6, ab=6), 0.72, (4, 160), {"shadow", "root_b", "root_f", "pot", "spikes"}))
+write_portrait(ART, "portrait_enemy36_mc", bust(pose(face="kc_face_roar", af=-6, ab=6), 0.72, (4, 160), {"shadow", "root_b", "root_f", "pot", "spikes"}))

@@ -242,4 +242,4 @@ def bust(p, scale, at):
         g.append(S.use(k["ref"], loc[0], loc[1], k.get("rotate", 0)))
     return f'<g transform="translate({at[0]} {at[1]}) scale({scale})">' + "".join(g) + "</g>"
 # Head and jacket down to the belt, which sits on the frame's bottom edge.
-set_portrait(ART, "enemy34_mc", bust(pose(head="pm_head_yell", af=8, ab=-6), 0.7, (0, 190)))
+write_portrait(ART, "portrait_enemy34_mc", bust(pose(head="pm_head_yell", af=8, ab=-6), 0.7, (0, 190)))

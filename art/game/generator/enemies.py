@@ -1,4 +1,6 @@
 # The thirty enemy movies: townsfolk, miners and throwers on two legs, animals, small critters and flyers.
+import math
+
 from runart import *
 
 # Timeline shared by every enemy (30 frames a second).

@@ -1,4 +1,6 @@
 # The five playable gunslingers, their six guns and the horse.
+import math
+
 from runart import *
 
 HEROES = {

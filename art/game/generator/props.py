@@ -1,4 +1,6 @@
 # Road props, loot, debris, projectiles and blasts.
+import math
+
 from runart import *
 
 WEAPON_ICONS = [  # small icons of the six weapons, facing right, about 70 wide
@@ -88,19 +90,67 @@ def props(sheet, syms):
         {'name': 'hit', 'keyframes': [kf('crate_hit', duration=9)]},
         labels_layer([(1, 'stay'), (8, 'stay_stop')], 9)]}
     # The horse stable by the road.
-    sheet.add('stable_shed', '<path d="M-140-200h260v200h-260z" fill="#9c5c31"/><path d="M-160-196l150-64 150 64z" fill="#6b3a24"/>'
-              '<path d="M-110-150h120v150h-120z" fill="#5a2f1b"/><path d="M-140-140h260M-140-80h260" stroke="#7a4a2a" stroke-width="4"/>',
-              (-164, -264, 124, 4), cls='ink')
-    sheet.add('stable_horse', '<path d="M-96-70q-6-24 22-30l70-2q26 2 30 26 2 22-18 30l-80 2q-20-4-24-26z" fill="#8a4f2a"/>'
-              '<path d="M-90-52v50m12-50v50m66-50v50m12-50v50" stroke="#6b3a24" stroke-width="9"/>'
-              '<path d="M-96-70q-10-40 16-60 14-8 24 2l-6 24z" fill="#8a4f2a"/><circle cx="-82" cy="-118" r="3" fill="#2b1510" stroke="none"/>',
-              (-112, -136, 30, 4))
+    # The shed faces the road: board walls lit from the upper left, a shingled gable with a hay loft, and the
+    # stall's doors swung open so that the horse stands in the doorway.
+    planks = ''.join(f'<path d="M{x}-190v190h26V-190z" fill="{"#a8653a" if i % 2 else "#9c5c31"}" stroke="none"/>'
+                     for i, x in enumerate(range(-132, 100, 26)))
+    seams = ''.join(f'<path d="M{x}-186v184" stroke="#6b3a24" stroke-width="2" opacity=".55"/>' for x in range(-106, 100, 26))
+    knots = '<circle cx="-92" cy="-60" r="3" fill="#6b3a24" stroke="none"/><circle cx="68" cy="-120" r="3" fill="#6b3a24" stroke="none"/>'
+    def roof_half(y):  # half the gable's width at height y
+        return (258 + y) * 134 / 68
+
+    shingles = ''.join(f'<path d="M{-16 - roof_half(y):.0f} {y}H{-16 + roof_half(y):.0f}" stroke="#5a2a1a" stroke-width="2" opacity=".5"/>'
+                       for y in (-208, -226, -242))
+    shed = (f'<path d="M-136-192h240V0h-240z" fill="#9c5c31"/>{planks}{seams}{knots}'
+            '<path d="M-136-192h240V0h-240z" fill="none"/>'
+            '<path d="M-136-10h240v12h-240z" fill="#6b3a24"/>'
+            # the open stall: dark inside, a hay bale, the two doors swung out
+            '<path d="M-104-150h104V0h-104z" fill="#3b2118"/><path d="M-104-150h104v16h-104z" fill="#2b1510" stroke="none"/>'
+            '<path d="M-94-40h52v40h-52z" fill="#e8c060" class="fine"/><path d="M-94-26h52M-94-14h52" stroke="#b8903a" stroke-width="2"/>'
+            '<path d="M-104-150l-30 10v140l30 0z" fill="#b87440" class="fine"/><path d="M-132-136l26 122M-106-146l-26 132" stroke="#7a4426" stroke-width="5"/>'
+            '<path d="M0-150l30 10v140H0z" fill="#b87440" class="fine"/><path d="M2-146l26 132M28-136L2-14" stroke="#7a4426" stroke-width="5"/>'
+            '<path d="M-112-156h120v12h-120z" fill="#7a4426"/>'
+            # a horseshoe for luck over the stall
+            '<path d="M-64-186v10q0 12 12 12t12-12v-10" fill="none" stroke="#2b1510" stroke-width="10"/>'
+            '<path d="M-64-186v10q0 12 12 12t12-12v-10" fill="none" stroke="#c9ccd0" stroke-width="5"/>'
+            # the gable: shingles, a dark eave, the hay loft under the peak
+            '<path d="M-160-186l144-74 144 74-8 10-136-68-136 68z" fill="#7a3e26"/>'
+            f'<path d="M-150-190l134-68 134 68z" fill="#8e4a2c"/>{shingles}'
+            '<path d="M-40-214h48v30h-48z" fill="#3b2118" class="fine"/><path d="M-42-186q8-14 14-2 6-14 12 0 8-12 12 0 6-10 10 2z" fill="#e8c060" class="fine"/>'
+            # a lantern on a hook beside the stall
+            '<path d="M22-150h14v6" fill="none" class="line"/><path d="M30-144l-7 6v18h14v-18z" fill="#ffc93c" class="fine"/>'
+            '<circle cx="30" cy="-128" r="16" fill="#ffe29a" opacity=".35" stroke="none"/>')
+    sheet.add('stable_shed', f'<ellipse cx="-16" cy="2" rx="170" ry="14" fill="#5a2a1a" opacity=".28"/><g class="ink cel">{shed}</g>',
+              (-186, -266, 154, 18), cls='')
+    # The horse waits in the stall, facing the road: saddled, head up, one hind hoof cocked.
+    # The horse waits in the stall, facing the road: saddled, head up, one hind hoof cocked.
+    sheet.add('stable_horse', '<path d="M-4-64q22-6 30 12 6 18-2 40" fill="none" stroke="#5a2f1b" stroke-width="9"/>'
+              '<path d="M-78-6l2-44h12l2 44zM-58-6l2-44h12l2 42zM-18-6l-2-44h12l4 44zM2-10l-4-40h12l6 34z" fill="#7a4426"/>'
+              '<path d="M-82-6h18v8h-18zM-62-6h18v8h-18zM-22-6h18v8h-18zM-2-10l16-2 2 8-16 2z" fill="#3b2118"/>'
+              '<path d="M-98-74l30-26-14-40-24 12z" fill="#8a4f2a"/>'
+              '<path d="M-96-64q-4-30 26-34h58q24 2 26 26 0 24-22 30h-64q-22-2-24-22z" fill="#8a4f2a"/>'
+              '<path d="M-80-84q30-6 64 0" stroke="#a8653a" stroke-width="6" fill="none" opacity=".8"/>'
+              '<path d="M-64-98h34l4 30h-42z" fill="#c8402e" class="fine"/><path d="M-50-104q8-6 14 0v8h-14z" fill="#6b3a24" class="fine"/>'
+              '<circle cx="-46" cy="-60" r="4" fill="#ffc93c" class="fine"/><path d="M-46-56v22" stroke="#6b3a24" stroke-width="3"/>'
+              '<path d="M-84-138q-8-10-22-6l-24 30q-6 10 2 14l8 4q8 2 12-4l26-24z" fill="#8a4f2a"/>'
+              '<path d="M-128-106q4 8 12 8" class="line"/><circle cx="-124" cy="-108" r="2" fill="#2b1510" stroke="none"/>'
+              '<circle cx="-100" cy="-130" r="3.5" fill="#2b1510" stroke="none"/><path d="M-92-142l2-12 8 8z" fill="#7a4426" class="fine"/>'
+              '<path d="M-86-144q10 18 10 30t12 20" fill="none" stroke="#3b2118" stroke-width="8"/>',
+              (-136, -158, 36, 6))
     sheet.add('stable_manure', '<path d="M-20 0q0-12 10-12 2-10 10-8 10-2 10 8 10 2 10 12z" fill="#6b4a2a"/>'
               '<path d="M-6-26q4-6 0-10m10 10q4-6 0-10" stroke="#b8a060" stroke-width="2" fill="none"/>', (-22, -38, 22, 2))
-    sheet.add('stable_board0', '<path d="M-80-30h160v44h-160z" fill="#c9a36a"/><path d="M-60 14v60m120-60v60" stroke="#6b3a24" stroke-width="8"/>',
-              (-84, -34, 84, 76))
-    sheet.add('stable_board1', '<path d="M-84-34h150l24 24-24 24h-150z" fill="#ffc93c"/><path d="M-60 14v60m100-60v60" stroke="#6b3a24" stroke-width="8"/>',
-              (-88, -38, 94, 76))
+    # The boards of the stable's sign; the code writes the sign's words on them tilted by about 6 degrees (a
+    # text box of 130 by 34 points turned about its top left, at (-65, -17)), so each board leans with its words.
+    # Two posts carry the board down to the road, 150 points below, and the price plate hangs between them.
+    posts = ('<path d="M-70-4h12V150h-12zM58-4h12V150H58z" fill="#8a5a2a" class="ink"/>'
+             '<ellipse cy="150" rx="84" ry="8" fill="#5a2a1a" opacity=".28" stroke="none"/>')
+    grain = '<path d="M-74-8q40-4 80 2t68-2M-70 12q50 4 90-2t56 2" stroke="#c9a36a" stroke-width="2" fill="none"/>'
+    nails = '<circle cx="-64" cy="0" r="3" fill="#6b3a24" stroke="none"/><circle cx="64" cy="0" r="3" fill="#6b3a24" stroke="none"/>'
+    sheet.add('stable_board0', f'{posts}<g transform="translate(-2 7) rotate(6)" class="ink cel"><path d="M-86-24l172-2 2 50-174 2z" fill="#f3dfb0"/>'
+              f'{grain}{nails}</g>', (-96, -40, 96, 162), cls='')
+    sheet.add('stable_board1', f'{posts}<g transform="translate(1 -7) rotate(-6)" class="ink cel"><path d="M-88-25h156l24 25-24 25h-156z" fill="#ffd970"/>'
+              f'<path d="M-76-10q40-4 80 2t56-2M-72 10q50 4 90-2t44 2" stroke="#e8a93a" stroke-width="2" fill="none"/>{nails}</g>',
+              (-100, -48, 104, 162), cls='')
     syms['stable_arrow_mc'] = {'layers': [{'name': 'board', 'keyframes': [kf('stable_board0', index=0, tweened=False),
                                                                           kf('stable_board1', index=1, tweened=False)]}]}
     sheet.add('price_plate', '<rect x="-46" y="-22" width="92" height="44" rx="10" fill="#5d7f4a"/>', (-50, -26, 50, 26))

@@ -1,25 +1,10 @@
 # Shared helpers of the art generator: sheets of parts (SVG) and symbol files (YAML).
-import math, os, yaml
+import os, sys
 
-STYLE = """<style>
-  .ink { stroke: #2b1510; stroke-width: 3.5; stroke-linejoin: round; stroke-linecap: round }
-  .fine { stroke: #2b1510; stroke-width: 2; stroke-linejoin: round; stroke-linecap: round }
-  .line { stroke: #2b1510; stroke-width: 2; stroke-linecap: round; fill: none }
-  .cel { filter: url(#cel) }
-  text { font-family: 'Roboto Slab'; font-weight: bold; paint-order: stroke; stroke-linejoin: round }
-</style>"""
-CEL = """<filter id="cel" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB">
-    <feOffset in="SourceAlpha" dx="-7" dy="-5" result="lit"/>
-    <feComposite in="SourceAlpha" in2="lit" operator="out" result="band"/>
-    <feFlood flood-color="#3a1030" flood-opacity=".28"/>
-    <feComposite in2="band" operator="in" result="shade"/>
-    <feMorphology in="SourceAlpha" operator="erode" radius="3" result="inside"/>
-    <feOffset in="inside" dx="2" dy="3" result="unlit"/>
-    <feComposite in="inside" in2="unlit" operator="out" result="edge"/>
-    <feFlood flood-color="#fff3c4" flood-opacity=".45"/>
-    <feComposite in2="edge" operator="in" result="rim"/>
-    <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="shade"/><feMergeNode in="rim"/></feMerge>
-  </filter>"""
+import yaml
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools'))
+from sheet_kit import document, pack  # noqa: E402
 
 
 # Transparent boxes (hit boxes, tap areas, markers): their keyframes are written at alpha 0, so that the
@@ -50,34 +35,20 @@ class Sheet:
                         (x0, y0, x1, y1), cls='')
 
     def write(self, path, width=2400):
-        x = y = 0
-        row_h = 0
-        out = []
         pad = 24
-        maxw = 0
-        for pid, body, (x0, y0, x1, y1), cls, density in self.parts:
-            w, h = x1 - x0 + 2 * pad, y1 - y0 + 2 * pad
-            if x + w > width and x > 0:
-                x = 0
-                y += row_h
-                row_h = 0
+        cells = [(x1 - x0 + 2 * pad, y1 - y0 + 2 * pad) for _, _, (x0, y0, x1, y1), _, _ in self.parts]
+        spots, total_h = pack(cells, width)
+        out = []
+        for (pid, body, (x0, y0, _, _), cls, density), (x, y) in zip(self.parts, spots):
             tx, ty = x + pad - x0, y + pad - y0
             c = f' class="{cls}"' if cls else ''
             if density:
                 c += f' data-density="{density}"'
             out.append(f'<g id="{pid}" transform="translate({tx:g} {ty:g})"{c}>{body}</g>')
-            x += w
-            maxw = max(maxw, x)
-            row_h = max(row_h, h)
-        total_h = y + row_h
-        svg = [f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {maxw:g} {total_h:g}" '
-               f'width="{maxw:g}" height="{total_h:g}">', f'<!-- {self.comment} -->', STYLE,
-               '<defs>', CEL, self.defs, '</defs>']
-        svg += out
-        svg.append('</svg>')
+        maxw = max((x + w for (x, _), (w, _) in zip(spots, cells)), default=0)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, 'w') as f:
-            f.write('\n'.join(svg) + '\n')
+            f.write(document(f'{maxw:g}', f'{total_h:g}', self.comment, out, self.defs))
 
 
 def kf(ref=None, index=None, duration=1, loc=None, rotate=None, scale=None, alpha=None, visible=None,

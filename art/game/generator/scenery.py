@@ -70,24 +70,84 @@ def front(c, i):
     return f'<path d="{bumps}" fill="{col}"/>', (0, 0, 520, 100)
 
 
+def window(x, y, w, h):
+    """A lit window with green shutters and a sill; (x, y) its top left."""
+    return (f'<path d="M{x - 16} {y}h16v{h}h-16zM{x + w} {y}h16v{h}h-16z" fill="#5d7f4a" class="fine"/>'
+            f'<path d="M{x} {y}h{w}v{h}h-{w}z" fill="#ffe29a"/><path d="M{x} {y + h / 2}h{w}v{h / 2}h-{w}z" fill="#ffc93c" opacity=".45" stroke="none"/>'
+            f'<path d="M{x + w / 2} {y}v{h}M{x} {y + h / 2}h{w}" stroke="#6b3a24" stroke-width="5"/>'
+            f'<path d="M{x - 8} {y + h}h{w + 16}v14h-{w + 16}z" fill="#9c5c31" class="fine"/>')
+
+
 def saloon():
-    s = ('<path d="M0-60h520v360H0z" fill="#9c5c31"/><path d="M-20-90h560v40H-20z" fill="#6b3a24"/>'
-         '<path d="M40-130h440v50H40z" fill="#c9a36a"/>'
-         '<text x="260" y="-94" font-size="40" text-anchor="middle" fill="#6b3a24" stroke="none">SALOON</text>'
-         '<path d="M0 80h520" stroke="#6b3a24" stroke-width="10"/><path d="M-10 70h540v14h-540z" fill="#7a4a2a"/>'
-         '<path d="M30 110h120v110H30zM370 110h120v110H370z" fill="#ffe29a"/><path d="M90 110v110M430 110v110M30 165h120M370 165h120" class="line"/>'
-         '<path d="M200 110h150v190H200z" fill="#3b2118"/><path d="M-30 300h580v18h-580z" fill="#6b3a24"/>'
-         '<path d="M20 -20h60v80H20zM440-20h60v80h-60z" fill="#ffe29a"/>')
-    return s, (-34, -134, 554, 322)
+    """The saloon's street front, which the hero leaves at a run's start and runs back to: clapboard walls
+    under a false front with the name, a balcony on posts over the boardwalk, lit windows. The swing doors
+    hang in the doorway at x 275 (200 to 350); the boardwalk at y 300 is the road's level."""
+    boards = ''.join(f'<path d="M0 {y}h520v20H0z" fill="{"#a8653a" if i % 2 else "#9c5c31"}" stroke="none"/>'
+                     for i, y in enumerate(range(-60, 300, 20)))
+    seams = ''.join(f'<path d="M2 {y}h516" stroke="#6b3a24" stroke-width="2" opacity=".45"/>' for y in range(-40, 300, 20))
+    posts = ''.join(f'<path d="M{x} 84h14v216h-14z" fill="#7a4426"/>' for x in (14, 186, 350, 492))
+    rail = ''.join(f'<path d="M{x} 36v34" stroke="#6b3a24" stroke-width="6"/>' for x in range(-4, 530, 22))
+    s = ('<ellipse cx="260" cy="316" rx="300" ry="14" fill="#5a2a1a" opacity=".28" stroke="none"/>'
+         '<g class="ink cel">'
+         # the false front and its sign
+         '<path d="M20-120h480v70H20z" fill="#8a4f2a"/><path d="M10-134h500v16H10z" fill="#6b3a24"/>'
+         '<path d="M60-112h400v54H60z" fill="#f3dfb0"/>'
+         '<text x="260" y="-70" font-size="40" text-anchor="middle" fill="#8e2a1f" stroke="none">SALOON</text>'
+         f'<path d="M0-60h520v360H0z" fill="#9c5c31"/>{boards}{seams}<path d="M0-60h520v360H0z" fill="none"/>'
+         # the upper floor: two windows behind the balcony rail
+         + window(60, -36, 80, 60) + window(380, -36, 80, 60) +
+         '<path d="M226-40h68v76h-68z" fill="#7a4426"/><path d="M234-32h52v30h-52z" fill="#ffe29a" class="fine"/><path d="M260-32v30" class="line"/>'
+         '<path d="M234 6h22v24h-22zM264 6h22v24h-22z" fill="#8a4f2a" class="fine"/>'
+         # the balcony: rail and floor over the boardwalk, and its posts
+         f'{rail}<path d="M-14 26h548v10h-548z" fill="#8a4f2a"/><path d="M-20 70h560v16h-560z" fill="#6b3a24"/>{posts}'
+         # the ground floor: the doorway and two big lit windows
+         '<path d="M200 120h150v180H200z" fill="#3b2118"/><path d="M190 108h170v14H190z" fill="#6b3a24"/>'
+         + window(52, 130, 110, 100) + window(388, 130, 110, 100) +
+         '<path d="M-30 298h580v20h-580z" fill="#6b3a24"/><path d="M-20 304h560" stroke="#9c5c31" stroke-width="3"/>'
+         '</g>')
+    return s, (-44, -144, 564, 334)
 
 
 def house():
-    s = ('<path d="M0-220l200-120 200 120v440H0z" fill="#b07a3a"/><path d="M-20-210l220-140 220 140" fill="none" stroke="#6b3a24" stroke-width="20"/>'
-         '<path d="M40-120h90v90H40zM270-120h90v90h-90z" fill="#ffe29a"/><path d="M85-120v90M315-120v90" class="line"/>'
-         '<path d="M150 40h110v180H150z" fill="#3b2118"/><path d="M120-260h160v40H120z" fill="#c9a36a"/>'
-         '<text x="200" y="-230" font-size="26" text-anchor="middle" fill="#6b3a24" stroke="none">THE END</text>'
-         '<path d="M-30 220h460v16h-460z" fill="#6b3a24"/>')
-    return s, (-34, -356, 434, 240)
+    """The hero's new home at the road's end: a clapboard house with a porch, lit windows and a smoking
+    chimney. Its doorway is where the saloon's swing doors hang (x 150 to 260); the porch boards at y 220
+    are the road's level."""
+    boards = ''.join(f'<path d="M0 {y}h400v22H0z" fill="{"#c58a48" if i % 2 else "#b87c3c"}" stroke="none"/>'
+                     for i, y in enumerate(range(-110, 220, 22)))
+    seams = ''.join(f'<path d="M2 {y}h396" stroke="#7a4a2a" stroke-width="2" opacity=".45"/>' for y in range(-88, 220, 22))
+
+    def roof_half(y):  # half the gable's width at height y
+        return (228 + y) * 226 / 124
+
+    shingles = ''.join(f'<path d="M{200 - roof_half(y):.0f} {y}H{200 + roof_half(y):.0f}" stroke="#5a2a1a" stroke-width="2.5" opacity=".5"/>'
+                       for y in (-130, -156, -182, -206))
+
+    flowers = ''.join(f'<circle cx="{x}" cy="{y}" r="6" fill="{c}" class="fine"/>' for x, y, c in
+                      ((48, 152, '#c8402e'), (66, 148, '#b25be0'), (84, 152, '#ffc93c'), (100, 148, '#c8402e'),
+                       (300, 148, '#b25be0'), (318, 152, '#c8402e'), (336, 148, '#ffc93c'), (354, 152, '#b25be0')))
+    # Low enough that the whole roof shows on the widest stage, whose top is 240 points above the doorway.
+    s = ('<ellipse cx="200" cy="234" rx="250" ry="16" fill="#5a2a1a" opacity=".28" stroke="none"/>'
+         '<g class="ink cel">'
+         # the chimney behind the roof
+         '<path d="M296-226h44v90h-44z" fill="#a04a32"/><path d="M290-236h56v14h-56z" fill="#6b3a24"/>'
+         '<path d="M300-206h16M322-206h14M306-188h18M296-170h14M318-170h18" stroke="#6b2a1a" stroke-width="2.5"/>'
+         f'<path d="M0-110h400V220H0z" fill="#b87c3c"/>{boards}{seams}<path d="M0-110h400V220H0z" fill="none"/>'
+         # the gable and its round window
+         '<path d="M-26-100l226-132 226 132-12 10-214-126-214 126z" fill="#6b3a24"/>'
+         f'<path d="M-12-104l212-124 212 124z" fill="#8e4a2c"/>{shingles}'
+         '<circle cx="200" cy="-150" r="24" fill="#ffe29a"/><path d="M200-174v48M176-150h48" stroke="#6b3a24" stroke-width="5"/>'
+         # the sign, the porch on two white posts, the doorway and the windows with their flower boxes
+         '<path d="M126-90l158 0 4 40-166 0z" fill="#f3dfb0"/><path d="M160-90v-12M250-90v-12" class="line"/>'
+         '<text x="205" y="-61" font-size="26" text-anchor="middle" fill="#6b3a24" stroke="none">THE END</text>'
+         '<path d="M150 50h110v170H150z" fill="#3b2118"/><path d="M140 40h130v14H140z" fill="#6b3a24"/>'
+         '<path d="M142 54h10v166h-10zM258 54h10v166h-10z" fill="#6b3a24"/>'
+         + window(40, 70, 64, 80) + window(296, 70, 64, 80) + flowers +
+         '<path d="M108 222V2h12v220zM290 222V2h12v220z" fill="#f3dfb0"/>'
+         '<path d="M88 2l24-30h186l24 30z" fill="#8e4a2c"/><path d="M84 0h242v12H84z" fill="#6b3a24"/>'
+         # porch boards and a step, level with the road
+         '<path d="M-30 218h460v18h-460z" fill="#6b3a24"/><path d="M140 226h130v10H140z" fill="#9c5c31" class="fine"/>'
+         '</g>')
+    return s, (-44, -244, 454, 254)
 
 
 def build(sheet, syms):
@@ -105,9 +165,9 @@ def build(sheet, syms):
         b, bx = front(DAY, i)
         sheet.add(f'firstPlan{i + 1}_mc', b, bx, cls='')
     b, bx = saloon()
-    sheet.add('saloon_building', b, bx)
+    sheet.add('saloon_building', b, bx, cls='')
     b, bx = house()
-    sheet.add('house_building', b, bx)
+    sheet.add('house_building', b, bx, cls='')
     sheet.add('swing_door', '<path d="M-70-150h66v120h-66zM4-150h66v120H4z" fill="#c9a36a"/><path d="M-60-140h46v30h-46zM14-140h46v30H14z" fill="#9c5c31" class="fine"/>',
               (-74, -154, 74, -26))
     sheet.add('swing_half', '<path d="M0-150h66v120H0z" fill="#c9a36a"/><path d="M10-140h46v30H10z" fill="#9c5c31" class="fine"/>', (-4, -154, 70, -26))

@@ -1,4 +1,6 @@
 # The four cut-scenes of a run's end, the chasing crowd and the results panel.
+import math
+
 from runart import *
 from heroes import HEROES, torso, head, hat, leg, arm
 from enemies import BIPEDS, GREEN, zhead, zbody, zarm, zleg
@@ -7,8 +9,26 @@ from enemies import BIPEDS, GREEN, zhead, zbody, zarm, zleg
 def build(sheet, syms):
     c = HEROES['player_mc']
     sheet.add('scene_veil', '<rect x="-32" y="-1.6" width="64" height="30.4" fill="#1e0f0a" opacity=".55"/>', (-32, -1.6, 32, 28.8), cls='')
-    sheet.add('scene_frame', '<path d="M-420 60h840l-10 380h-820z" fill="#f3cf8e"/><path d="M-420 360h840v80h-840z" fill="#ecbd74" stroke="none"/>',
-              (-424, 56, 424, 444))
+    # The cut-scenes' comic panel: a wooden frame around a little road of its own, lit like the game's road
+    # (sun at the upper right, light from the upper left). Figures stand on its sand at y 380.
+    panel = ('<defs><linearGradient id="scene_sky" x2="0" y2="1"><stop stop-color="#3f8f9f"/><stop offset=".6" stop-color="#f3cf8e"/>'
+             '<stop offset="1" stop-color="#f7a65c"/></linearGradient>'
+             '<clipPath id="scene_clip"><rect x="-402" y="78" width="804" height="344" rx="10"/></clipPath></defs>'
+             '<rect x="-420" y="60" width="840" height="380" rx="22" fill="#9c5c31" class="ink cel"/>'
+             '<path d="M-404 76h808" stroke="#c07a42" stroke-width="4" opacity=".8"/>'
+             '<g clip-path="url(#scene_clip)"><rect x="-404" y="76" width="808" height="348" fill="url(#scene_sky)"/>'
+             '<circle cx="250" cy="160" r="80" fill="#ffe29a" opacity=".3"/><circle cx="250" cy="160" r="46" fill="#fffbe0" opacity=".9"/>'
+             '<path d="M-300 130q8-16 28-12 12-18 36-6 22-4 28 12 22-2 28 6z" fill="#fff1d2" opacity=".75"/>'
+             '<path d="M40 110q7-13 23-10 10-15 30-5 18-3 23 10 18-2 23 5z" fill="#fff1d2" opacity=".6"/>'
+             '<path d="M-404 320l40-10 14-56h70l10 46 60 16 120-6 24-40h40l8-30h32l12 64 100 18 150-10 24-46 12-34h84l14 50 60 28v60H-404z" fill="#e0936a"/>'
+             '<path d="M-404 336q200-20 400-4t408-6v100h-808z" fill="#cf8450"/>'
+             '<path d="M-404 350q200-12 400-2t408-4v80h-808z" fill="#ecbd74"/>'
+             '<path d="M-380 392q180-10 360 0M40 404q180 8 340-2" stroke="#cf8f4b" stroke-width="8" fill="none" opacity=".5" stroke-dasharray="120 20 40 14"/>'
+             '<path d="M-330 346v-40M-330 324q-12 0-12-14M-330 318q10 0 10-12" stroke="#83a35d" stroke-width="8" fill="none" stroke-linecap="round" opacity=".8"/>'
+             '<path d="M330 346v-30M330 330q9 0 9-10" stroke="#83a35d" stroke-width="7" fill="none" stroke-linecap="round" opacity=".8"/></g>'
+             '<rect x="-404" y="76" width="808" height="348" rx="12" fill="none" class="ink"/>'
+             + ''.join(f'<circle cx="{x}" cy="{y}" r="7" fill="#ffc93c" class="fine"/>' for x in (-408, 408) for y in (72, 428)))
+    sheet.add('scene_frame', panel, (-424, 56, 424, 444), cls='')
     sheet.add('scene_hero', f'<g transform="translate(0 -52)"><g transform="translate(-8 0) rotate(8)">{leg(c)}</g>'
               f'<g transform="translate(8 0) rotate(-6)">{leg(c)}</g>{torso(c)}<g transform="translate(4 -50)">{head(c)}'
               f'<g transform="translate(1 -51) rotate(-8)">{hat(c)}</g></g><g transform="translate(6 -36) rotate(-20)">{arm(c, 0)}</g></g>',
@@ -23,7 +43,11 @@ def build(sheet, syms):
     sheet.add('word_yeehaw', '<text font-size="56" fill="#ffc93c" stroke="#2b1510" stroke-width="8" transform="rotate(-6)">YEE-HAW!</text>', (-4, -64, 300, 20), cls='')
     sheet.add('firework', '<path d="M0-40l6 28 28-10-22 20 26 14-30-4 2 30-14-26-16 24 4-30-30 0 26-14-22-20 28 12z" fill="#ffc93c"/>', (-36, -44, 36, 36))
     # The revive panel: parchment, two buttons, a close button and the clock.
-    sheet.add('revive_board', '<path d="M-300 140h600l-12 300h-580z" fill="#f6e7c1"/><path d="M-300 140h600v30h-600z" fill="#c9a36a"/>', (-304, 136, 304, 444))
+    sheet.add('revive_board', '<rect x="-300" y="140" width="600" height="300" rx="20" fill="#9c5c31"/>'
+              '<rect x="-284" y="156" width="568" height="268" rx="10" fill="#f6e7c1" class="fine"/>'
+              '<path d="M-284 186h568" stroke="#e3c98f" stroke-width="3"/><path d="M-270 410q140-8 270 0t270-2" stroke="#e3c98f" stroke-width="3" fill="none"/>'
+              + ''.join(f'<circle cx="{x}" cy="{y}" r="6" fill="#ffc93c" class="fine"/>' for x in (-288, 288) for y in (152, 428)),
+              (-304, 136, 304, 444))
     for n, (col, dcol, word) in {'gem': ('#b25be0', '#8a3fb8', ''), 'ads': ('#5d7f4a', '#3f5a32', 'FREE')}.items():
         sheet.add(f'{n}_up', f'<rect x="-110" y="-40" width="220" height="80" rx="16" fill="{col}"/>'
                   + (f'<text x="30" y="14" font-size="36" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="5">{word}</text>'
@@ -46,15 +70,15 @@ def build(sheet, syms):
         lay = [{'name': 'veil', 'keyframes': [kf('scene_veil', index=0, duration=4, alpha=0, scale=[25, 25]), kf('scene_veil', index=4, duration=total - 4, scale=[25, 25])]},
                {'name': 'frame', 'keyframes': [kf('scene_frame', index=0, duration=6, loc=[0, -600]), kf('scene_frame', index=6, duration=total - 6, loc=[0, 0])]},
                {'name': 'hero', 'keyframes': [kf(index=0, duration=6),
-                                              kf('scene_hero', index=6, duration=8, loc=[-200, 380], scale=[1.2, 1.2]),
-                                              kf('scene_hero', index=14, duration=total - 14, loc=[-180 if villain != 'fall' else -200, 380],
+                                              kf('scene_hero', index=6, duration=8, loc=[-180, 380], scale=[1.2, 1.2]),
+                                              kf('scene_hero', index=14, duration=total - 14, loc=[-160 if villain != 'fall' else -110, 380],
                                                  scale=[1.2, 1.2], rotate=0 if villain != 'fall' else -80)]},
-               {'name': 'zombie', 'keyframes': [kf(index=0, duration=6), kf('scene_zombie', index=6, duration=10, loc=[420, 380], scale=[-1.3, 1.3]),
+               {'name': 'zombie', 'keyframes': [kf(index=0, duration=6), kf('scene_zombie', index=6, duration=10, loc=[300, 380], scale=[-1.3, 1.3], alpha=0),
                                                 kf('scene_zombie', index=16, duration=total - 16, loc=[90, 380], scale=[-1.3, 1.3])]},
-               {'name': 'zombie2', 'keyframes': [kf(index=0, duration=10), kf('scene_zombie', index=10, duration=10, loc=[480, 390], scale=[-1.1, 1.1]),
+               {'name': 'zombie2', 'keyframes': [kf(index=0, duration=10), kf('scene_zombie', index=10, duration=10, loc=[330, 390], scale=[-1.1, 1.1], alpha=0),
                                                  kf('scene_zombie', index=20, duration=total - 20, loc=[200, 390], scale=[-1.1, 1.1])]},
-               {'name': 'word', 'keyframes': [kf(index=0, duration=12), kf(words, index=12, duration=4, loc=[-300, 160], scale=2.2, alpha=0),
-                                              kf(words, index=16, duration=total - 16, loc=[-300, 160], scale=1)]}]
+               {'name': 'word', 'keyframes': [kf(index=0, duration=12), kf(words, index=12, duration=4, loc=[-380, 134], scale=2.2, alpha=0),
+                                              kf(words, index=16, duration=total - 16, loc=[-380, 134], scale=1)]}]
         if revive:
             lay += [{'name': 'board', 'keyframes': [kf(index=0, duration=rv), kf('revive_board', index=rv, duration=4),
                                                    kf('revive_board', index=rv + 4, duration=1, loc=[0, 700], tweened=False), kf(index=rv + 5, duration=total - rv - 5)]},
@@ -70,12 +94,12 @@ def build(sheet, syms):
     cutscene('final_mc', 'word_chomp', 'fall', True)
     cutscene('final_2_mc', 'word_chomp', 'fall', False)
     # The end house: the hero dances in front of his new home under fireworks.
-    lay = [{'name': 'veil', 'keyframes': [kf('scene_veil', index=0, duration=4, alpha=0), kf('scene_veil', index=4, duration=56)]},
+    lay = [{'name': 'veil', 'keyframes': [kf('scene_veil', index=0, duration=4, alpha=0, scale=[25, 25]), kf('scene_veil', index=4, duration=56, scale=[25, 25])]},
            {'name': 'frame', 'keyframes': [kf('scene_frame', index=0, duration=8, loc=[0, -600]), kf('scene_frame', index=8, duration=52)]},
-           {'name': 'house', 'keyframes': [kf(index=0, duration=8), kf('house_building', index=8, duration=52, loc=[120, 380], scale=0.5)]},
-           {'name': 'hero', 'keyframes': [kf(index=0, duration=8)] + [kf('scene_hero', index=8 + 6 * i, duration=6, loc=[-150, 380 - (20 if i % 2 else 0)],
-                                                                          scale=[1.2, 1.2], rotate=-6 if i % 2 else 6) for i in range(8) if 8 + 6 * i < 60]},
-           {'name': 'word', 'keyframes': [kf(index=0, duration=14), kf('word_yeehaw', index=14, duration=46, loc=[-300, 160])]}]
+           {'name': 'house', 'keyframes': [kf(index=0, duration=8), kf('house_building', index=8, duration=52, loc=[40, 262], scale=0.6)]},
+           {'name': 'hero', 'keyframes': [kf(index=0, duration=8)] + [kf('scene_hero', index=8 + 6 * i, duration=min(6, 52 - 6 * i), loc=[-150, 380 - (20 if i % 2 else 0)],
+                                                                          scale=[1.2, 1.2], rotate=-6 if i % 2 else 6) for i in range(9)]},
+           {'name': 'word', 'keyframes': [kf(index=0, duration=14), kf('word_yeehaw', index=14, duration=46, loc=[-380, 134])]}]
     for i in range(3):
         lay.append({'name': f'fw{i}', 'keyframes': [kf(index=0, duration=10 + 8 * i), kf('firework', index=10 + 8 * i, duration=10, loc=[-200 + 200 * i, 130], scale=0.2),
                                                     kf('firework', index=20 + 8 * i, duration=40 - 8 * i, loc=[-200 + 200 * i, 120], scale=1.6, alpha=0)]})
@@ -94,15 +118,23 @@ def build(sheet, syms):
     layers.append({'name': 'hit', 'keyframes': [kf('crowd_hit', duration=12)]})
     syms['enemy_bullet_end_mc'] = {'layers': layers}
     # The results panel.
-    sheet.add('stat_board', '<path d="M-330 40h660l-14 500h-632z" fill="#9c5c31"/><path d="M-300 70h600v440h-600z" fill="#f6e7c1"/>'
-              '<path d="M-200 10h400v70h-400z" fill="#c8402e"/>'
-              '<text y="58" font-size="40" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="6">RESULTS</text>', (-334, 6, 334, 544))
+    # The results panel: a wooden board with a parchment sheet pinned in it and a red ribbon for its title.
+    sheet.add('stat_board', '<path d="M-326 44h652l-12 496h-628z" fill="#9c5c31" class="ink cel"/>'
+              '<path d="M-312 60h624M-310 524h620" stroke="#c07a42" stroke-width="4" opacity=".8"/>'
+              '<path d="M-300 72h600v436h-600z" fill="#f6e7c1" class="ink"/>'
+              '<path d="M-280 110h560M-280 486h560" stroke="#e3c98f" stroke-width="3"/>'
+              + ''.join(f'<circle cx="{x}" cy="{y}" r="7" fill="#ffc93c" class="fine"/>' for x in (-312, 312) for y in (58, 526)) +
+              '<path d="M-240 22h-44l20 32-20 32h64zM240 22h44l-20 32 20 32h-64z" fill="#8e2a1f" class="ink"/>'
+              '<path d="M-214 8h428v74h-428z" fill="#c8402e" class="ink cel"/><path d="M-206 18h412" stroke="#e0684f" stroke-width="4"/>'
+              '<text y="60" font-size="40" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="6">RESULTS</text>',
+              (-334, 4, 334, 544), cls='')
     sheet.add('decor_star', '<path d="M0-20l6 14 14 2-10 10 2 14-12-6-12 6 2-14-10-10 14-2z" fill="#ffc93c"/>', (-22, -22, 22, 22))
     syms['decor_mc'] = {'layers': [{'name': f's{i}', 'keyframes': [kf('decor_star', index=f, loc=[-320 + 640 * i, 60], rotate=f * 12, scale=1 + 0.2 * math.sin(f / 4))
                                                                     for f in range(30)]} for i in range(2)]
                         + [labels_layer([(0, 'start'), (10, 'begin'), (29, 'end')], 30)]}
     icons = {
-        'kills': '<path d="M-34-40q0-28 30-28t32 28q0 22-16 26l-43 0q-5-10-3-26z" fill="#8fb85a" transform="scale(.8)"/><path d="M-20-40l10 10m0-10l-10 10M4-40l10 10m0-10l-10 10" class="line"/>',
+        'kills': '<path d="M-26 16q-6-14-2-30 4-20 28-20t28 20q4 16-2 30z" fill="#8fb85a"/><path d="M-4-30q6-6 14-2" class="line"/>'
+                 '<path d="M-16-8l9 9m0-9l-9 9M7-8l9 9m0-9l-9 9M-10 10h20" class="line" stroke-width="3"/>',
         'accuracy': '<circle r="26" fill="#f6e7c1"/><circle r="16" fill="#e0392f"/><circle r="6" fill="#f6e7c1"/>',
         'headshot': '<circle r="24" fill="#8fb85a"/><path d="M-30 0h60M0-30v60" stroke="#e0392f" stroke-width="5"/>',
         'distance': '<path d="M-24 20v-44h40l-8 10 8 10h-34" fill="#ffc93c"/><path d="M-24 20v10" stroke="#2b1510" stroke-width="5"/>',

@@ -1,31 +1,11 @@
 """A small procedural rig for the boss sheets: parts on a sheet, bones with parents, and poses sampled
 per frame into the keyframes of a symbol file."""
 import math
+import os
+import sys
 
-HEAD = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" width="{w}" height="{h}">
-<!-- {comment} -->
-<style>
-  .ink {{ stroke: #2b1510; stroke-width: 3.5; stroke-linejoin: round; stroke-linecap: round }}
-  .fine {{ stroke: #2b1510; stroke-width: 2; stroke-linejoin: round; stroke-linecap: round }}
-  .line {{ stroke: #2b1510; stroke-width: 2; stroke-linecap: round; fill: none }}
-  .cel {{ filter: url(#cel) }}
-  text {{ font-family: 'Roboto Slab'; font-weight: bold; paint-order: stroke; stroke-linejoin: round }}
-</style>
-<defs>
-<filter id="cel" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB">
-    <feOffset in="SourceAlpha" dx="-7" dy="-5" result="lit"/>
-    <feComposite in="SourceAlpha" in2="lit" operator="out" result="band"/>
-    <feFlood flood-color="#3a1030" flood-opacity=".28"/>
-    <feComposite in2="band" operator="in" result="shade"/>
-    <feMorphology in="SourceAlpha" operator="erode" radius="3" result="inside"/>
-    <feOffset in="inside" dx="2" dy="3" result="unlit"/>
-    <feComposite in="inside" in2="unlit" operator="out" result="edge"/>
-    <feFlood flood-color="#fff3c4" flood-opacity=".45"/>
-    <feComposite in2="edge" operator="in" result="rim"/>
-    <feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="shade"/><feMergeNode in="rim"/></feMerge>
-  </filter>
-</defs>
-'''
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
+from sheet_kit import document, fmt, hidden_line, key_line, labels_lines, pack  # noqa: E402
 
 
 class Sheet:
@@ -37,20 +17,13 @@ class Sheet:
         self.parts.append((pid, svg, cls, w, h, joint))
 
     def write(self, path):
-        x, y, rowmax = 0, 0, 0
+        spots, bottom = pack([(w, h) for _, _, _, w, h, _ in self.parts], self.width)
         out = []
-        for pid, svg, cls, w, h, joint in self.parts:
-            if x + w > self.width:
-                x, y, rowmax = 0, y + rowmax, 0
+        for (pid, svg, cls, w, h, joint), (x, y) in zip(self.parts, spots):
             c = f' class="{cls}"' if cls else ''
             out.append(f'<g id="{pid}" transform="translate({x + int(w * joint[0])} {y + int(h * joint[1])})"{c}>{svg}</g>')
-            x += w
-            rowmax = max(rowmax, h)
-        total = y + rowmax
         with open(path, 'w') as f:
-            f.write(HEAD.format(w=self.width, h=total, comment=self.comment))
-            f.write('\n'.join(out))
-            f.write('\n</svg>\n')
+            f.write(document(self.width, bottom, self.comment, out))
 
 
 def lerp(a, b, t):
@@ -113,11 +86,6 @@ class Rig:
         return res
 
 
-def fmt(v):
-    v = round(v, 1)
-    return str(int(v)) if v == int(v) else str(v)
-
-
 def movie_yaml(name, rig, frames, pose_fn, labels, sample, comment=None):
     """frames: total count; sample: set of frame indexes that become keyframes (must hold 0);
     segments end with a non-tweened key at the frame before a new segment."""
@@ -150,20 +118,11 @@ def movie_yaml(name, rig, frames, pose_fn, labels, sample, comment=None):
                     lines[prev[2]] = lines[prev[2]].replace(f'duration: {prev[3]},', f'duration: {prev[3] + end - f},', 1)
                     prev[3] += end - f
                     continue
-                lines.append(f'    - {{index: {f}, duration: {end - f}, visible: false, tweened: false}}')
+                lines.append(hidden_line(f, end - f))
                 prev = ['hidden', False, len(lines) - 1, end - f]
                 continue
-            items = [f'index: {f}', f'duration: {end - f}', f'ref: {ref}', f'loc: [{fmt(x)}, {fmt(y)}]']
-            if abs(r) > 0.05:
-                items.append(f'rotate: {fmt(r)}')
-            sx, sy = p.get('sx', 1), p.get('sy', 1)
-            if abs(sx - 1) > 0.001 or abs(sy - 1) > 0.001:
-                items.append(f'scale: [{round(sx, 3)}, {round(sy, 3)}]')
-            if 'ky' in p:
-                items.append(f'skew: [{round(p["ky"], 3)}, {round(p["ky"], 3)}]')
-            if a < 0.999:
-                items.append(f'alpha: {round(max(a, 0), 2)}')
-            body = ', '.join(items[2:])
+            values = dict(ref=ref, loc=(x, y), r=r, sx=p.get('sx', 1), sy=p.get('sy', 1), alpha=a, skew=p.get('ky'))
+            body = key_line(0, 0, **values)
             if prev and prev[0] == body:
                 # the same values as the key before: that key lasts longer
                 lines[prev[2]] = lines[prev[2]].replace(f'duration: {prev[3]},', f'duration: {prev[3] + end - f},', 1)
@@ -171,15 +130,9 @@ def movie_yaml(name, rig, frames, pose_fn, labels, sample, comment=None):
                 if not tw:
                     lines[prev[2]] = lines[prev[2]].replace('tweened: true', 'tweened: false')
                 continue
-            items.append(f'tweened: {"true" if tw else "false"}')
-            lines.append('    - {' + ', '.join(items) + '}')
+            lines.append(key_line(f, end - f, tweened=tw, **values))
             prev = [body, tw, len(lines) - 1, end - f]
-    lines.append('  - name: labels')
-    lines.append('    keyframes:')
-    ls = sorted(labels.items(), key=lambda kv: kv[1])
-    for i, (lab, f) in enumerate(ls):
-        end = ls[i + 1][1] if i + 1 < len(ls) else frames
-        lines.append(f'    - {{index: {f}, duration: {end - f}, label: {lab}}}')
+    lines += labels_lines([(f, lab) for lab, f in labels.items()], frames)
     return '\n'.join(lines) + '\n'
 
 
