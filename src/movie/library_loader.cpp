@@ -148,8 +148,11 @@ std::unique_ptr<ArchiveRead> readArchive(const BytesPtr& archive, int contentSca
 // atlas, not for all of them in turn.
 void decodeInBackground(ArchiveRead& read) {
     for (Bytes& bytes : read.atlasBytes)
-        read.decoding.push_back(
-            std::async(std::launch::async, [bytes = std::move(bytes)] { return decodePicture(bytes); }));
+        read.decoding.push_back(std::async(std::launch::async, [bytes = std::move(bytes)]() mutable {
+            // The archive's copy of the atlas goes as soon as it is decoded.
+            const Bytes file = std::move(bytes);
+            return decodePicture(file, OpaquePng::Rgb565);
+        }));
 }
 
 template <typename T>
@@ -168,8 +171,8 @@ void makeAtlas(Job& job) {
     std::shared_ptr<GpuPicture> picture;
     try {
         if (read.decoding.empty()) {
-            picture = uploadPicture(job.gpu, decodePicture(read.atlasBytes[job.atlasesMade]));
-            read.atlasBytes[job.atlasesMade].clear();
+            const Bytes file = std::move(read.atlasBytes[job.atlasesMade]);
+            picture = uploadPicture(job.gpu, decodePicture(file, OpaquePng::Rgb565));
         } else {
             picture = uploadPicture(job.gpu, read.decoding[job.atlasesMade].get());
         }
