@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <future>
 
@@ -240,6 +244,11 @@ void runStep(const std::shared_ptr<Job>& job, int contentScale) {
         job->fail(e.what());
         return;
     }
+#ifdef __GLIBC__
+    // The description's parse tree and the decoded atlases were freed in many pieces; the allocator
+    // keeps such pages unless told, and a library's load would otherwise stay in the footprint.
+    malloc_trim(0);
+#endif
     if (job->onReady) job->onReady(std::move(library));
 }
 
