@@ -160,6 +160,15 @@ TEST_F(FixtureArchive, KeepsOpaquePartsInRgbAtlasesOfTheirOwn) {
     EXPECT_EQ(colourType("plate"), 6);
 }
 
+TEST_F(FixtureArchive, PartsWithTheSamePixelsShareOnePlace) {
+    const std::string path = zipPath("twins");
+    writeArchive(read(), 30, path);
+    const nlohmann::json library = checkArchive(path);
+    EXPECT_EQ(atlasOf(library, "square_twin"), atlasOf(library, "square"));
+    EXPECT_EQ((*texture(library, "square_twin"))["rect"], (*texture(library, "square"))["rect"]);
+    EXPECT_NE((*texture(library, "big_up"))["rect"], (*texture(library, "square"))["rect"]);
+}
+
 TEST(Dither, PutsEveryPixelOn565LevelsAndKeepsTheMeanColour) {
     // 100 lies between the 5-bit levels 99 and 107 and the 6-bit levels 97 and 101.
     const Surface s = makeSurface(32, 32, true);

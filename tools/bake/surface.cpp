@@ -61,6 +61,28 @@ Surface crop(const Surface& s, const PixelRect& r) {
     return out;
 }
 
+std::uint64_t pixelHash(const Surface& s) {
+    cairo_surface_flush(s.get());
+    const int w = widthOf(s), h = heightOf(s);
+    std::uint64_t hash =
+        1469598103934665603ull ^ (static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* p = row(s, y);
+        for (int x = 0; x < w; ++x) hash = (hash ^ p[x]) * 1099511628211ull;  // FNV-1a over whole pixels
+    }
+    return hash;
+}
+
+bool samePixels(const Surface& a, const Surface& b) {
+    const int w = widthOf(a), h = heightOf(a);
+    if (w != widthOf(b) || h != heightOf(b)) return false;
+    cairo_surface_flush(a.get());
+    cairo_surface_flush(b.get());
+    for (int y = 0; y < h; ++y)
+        if (std::memcmp(row(a, y), row(b, y), static_cast<std::size_t>(w) * 4) != 0) return false;
+    return true;
+}
+
 bool isOpaque(const Surface& s) {
     cairo_surface_flush(s.get());
     if (cairo_image_surface_get_format(s.get()) == CAIRO_FORMAT_RGB24) return true;

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct PixelRect {
 };
 PixelRect opaqueBounds(const Surface& s);
 Surface crop(const Surface& s, const PixelRect& r);
+// A hash of the size and pixels, and whether two surfaces hold the same pixels.
+std::uint64_t pixelHash(const Surface& s);
+bool samePixels(const Surface& a, const Surface& b);
 // Every pixel has full alpha.
 bool isOpaque(const Surface& s);
 // Moves every pixel to the nearest 16-bit 5:6:5 colour, spreading each pixel's error over the pixels
