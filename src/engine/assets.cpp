@@ -166,9 +166,12 @@ void AssetManager::loadFile(const fs::path& file, std::size_t& bytesRead) {
 }
 
 TexturePtr AssetManager::readTexture(const fs::path& file, std::size_t& bytesRead) const {
-    Bytes bytes = readFile(file);
-    bytesRead += bytes.size();
-    PictureFile picture = decodePicture(bytes);
+    PictureFile picture;
+    {
+        const Bytes bytes = readFile(file);
+        bytesRead += bytes.size();
+        picture = decodePicture(bytes, OpaquePng::Rgb565);
+    }
     int density = densitySuffix(file.stem().string());
     float scale = density > 0 ? float(density) : scaleFactor_;
     return std::make_shared<const Texture>(uploadPicture(gpu_, picture), scale);

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "engine/texture.h"
 #include "platform/gpu.h"
@@ -50,32 +52,60 @@ std::string_view withoutDensitySuffix(std::string_view stem) {
     return densitySuffix(stem) > 0 ? stem.substr(0, densityStart(stem)) : stem;
 }
 
-PictureFile decodePicture(std::span<const std::uint8_t> bytes) {
+void PixelBuffer::Free::operator()(std::uint8_t* p) const { stbi_image_free(p); }
+
+namespace {
+bool isPng(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return bytes.size() >= sizeof kSignature &&
+           std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
+}
+
+// Packs RGB bytes into 5:6:5 words in the same buffer; each word is written behind the bytes still to be
+// read. The baker's dithering leaves every channel on a 5:6:5 level, so this only drops repeated bits.
+void packRgb565(std::uint8_t* rgb, std::size_t pixels) {
+    auto* out = reinterpret_cast<std::uint16_t*>(rgb);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const std::uint8_t* p = rgb + i * 3;
+        out[i] = static_cast<std::uint16_t>(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
+    }
+}
+}  // namespace
+
+PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque) {
     if (bytes.empty()) throw PictureError("the file is empty");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw PictureError("the file is too large");
     int w = 0, h = 0, channels = 0;
-    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
-        (w > kMaxSide || h > kMaxSide))
+    const bool known = stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels);
+    if (known && (w > kMaxSide || h > kMaxSide))
         throw PictureError(fmt::format("{}x{} pixels is larger than {} a side", w, h, kMaxSide));
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4),
-        stbi_image_free);
-    if (!pixels) throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
+    const bool to565 = known && channels == 3 && opaque == OpaquePng::Rgb565 && isPng(bytes);
+    stbi_uc* decoded =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, to565 ? 3 : 4);
+    if (!decoded) throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
 
-    PictureFile out{w, h, {}};
-    std::size_t n = static_cast<std::size_t>(w) * h * 4;
-    out.rgba.assign(pixels.get(), pixels.get() + n);
-    for (std::size_t i = 0; i < n; i += 4) {
-        unsigned a = out.rgba[i + 3];
+    const std::size_t n = static_cast<std::size_t>(w) * h;
+    if (to565) {
+        packRgb565(decoded, n);
+        // Gives the last third of the buffer back.
+        void* shrunk = realloc(decoded, n * 2);
+        return {w, h, PixelBuffer(shrunk ? shrunk : decoded, n * 2), true};
+    }
+    for (std::size_t i = 0; i < n * 4; i += 4) {
+        unsigned a = decoded[i + 3];
         if (a == 255) continue;
         for (int c = 0; c < 3; ++c)
-            out.rgba[i + c] = static_cast<std::uint8_t>((out.rgba[i + c] * a + 127) / 255);
+            decoded[i + c] = static_cast<std::uint8_t>((decoded[i + c] * a + 127) / 255);
     }
-    return out;
+    return {w, h, PixelBuffer(decoded, n * 4), false};
 }
 
 std::shared_ptr<GpuPicture> uploadPicture(platform::Gpu& gpu, const PictureFile& picture) {
-    std::uint32_t id = gpu.createTexture(picture.width, picture.height, picture.rgba.data());
+    std::uint32_t id =
+        picture.opaque
+            ? gpu.createOpaqueTexture(picture.width, picture.height,
+                                      reinterpret_cast<const std::uint16_t*>(picture.pixels.data()))
+            : gpu.createTexture(picture.width, picture.height, picture.pixels.data());
     if (!id)
         throw PictureError(
             fmt::format("the graphics device refused a {}x{} texture", picture.width, picture.height));

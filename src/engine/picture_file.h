@@ -1,4 +1,5 @@
-// Loose pictures and atlas pages: PNG or JPEG bytes decoded to premultiplied RGBA8 and put on the GPU.
+// Loose pictures and atlas pages: PNG or JPEG bytes decoded to premultiplied RGBA8, or to 16-bit RGB565
+// for the opaque pictures that the baker has dithered to those levels, and put on the GPU.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 namespace bw {
 
@@ -16,11 +16,36 @@ namespace platform {
 class Gpu;
 }
 
+// Pixels in the buffer that the decoder made, so that a large atlas is never held twice.
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    PixelBuffer(void* data, std::size_t bytes) : data_(static_cast<std::uint8_t*>(data)), bytes_(bytes) {}
+    const std::uint8_t* data() const { return data_.get(); }
+    std::size_t size() const { return bytes_; }
+    bool empty() const { return bytes_ == 0; }
+    std::uint8_t operator[](std::size_t i) const { return data_.get()[i]; }
+
+private:
+    struct Free {
+        void operator()(std::uint8_t* p) const;
+    };
+    std::unique_ptr<std::uint8_t, Free> data_;
+    std::size_t bytes_ = 0;
+};
+
 struct PictureFile {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;  // premultiplied, row by row, top row first
+    // Row by row, top row first: premultiplied RGBA bytes, or, when `opaque`, native-endian 16-bit
+    // words of 5 bits red, 6 green and 5 blue.
+    PixelBuffer pixels;
+    bool opaque = false;
 };
+
+// How a PNG without alpha is decoded. The baker dithers every opaque picture to 5:6:5 levels, so the
+// game's own pictures lose nothing in 16 bits; a picture from elsewhere keeps its 8 bits a channel.
+enum class OpaquePng { Rgba8, Rgb565 };
 
 class PictureError : public std::runtime_error {
 public:
@@ -34,7 +59,7 @@ int densitySuffix(std::string_view stem);
 std::string_view withoutDensitySuffix(std::string_view stem);
 
 // Throws PictureError with the decoder's reason when the bytes are no PNG or JPEG it can read.
-PictureFile decodePicture(std::span<const std::uint8_t> bytes);
+PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque = OpaquePng::Rgba8);
 
 // Throws PictureError when the device refuses the texture.
 std::shared_ptr<GpuPicture> uploadPicture(platform::Gpu& gpu, const PictureFile& picture);

@@ -24,7 +24,6 @@ public:
     std::uint32_t id() const { return id_; }
     int width() const { return w_; }
     int height() const { return h_; }
-    std::size_t bytes() const { return static_cast<std::size_t>(w_) * h_ * 4; }
 
 private:
     platform::Gpu* gpu_;

@@ -130,11 +130,21 @@ void GlGpu::setViewport(int x, int y, int width, int height, int drawableWidth, 
 }
 
 std::uint32_t GlGpu::createTexture(int width, int height, const std::uint8_t* rgba) {
+    return upload(width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba, 4);
+}
+
+std::uint32_t GlGpu::createOpaqueTexture(int width, int height, const std::uint16_t* rgb565) {
+    return upload(width, height, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, rgb565, 2);
+}
+
+std::uint32_t GlGpu::upload(int width, int height, GLenum format, GLenum type, const void* pixels,
+                            std::size_t bytesPerPixel) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // GL ES 2 keeps the texture in the format it is given, so 5:6:5 stays 16 bits on the device.
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, format, type, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -143,7 +153,7 @@ std::uint32_t GlGpu::createTexture(int width, int height, const std::uint8_t* rg
         glDeleteTextures(1, &t);
         return 0;
     }
-    std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    std::size_t bytes = static_cast<std::size_t>(width) * height * bytesPerPixel;
     textureBytes_ += bytes;
     sizes_.emplace_back(t, bytes);
     return t;

@@ -20,6 +20,7 @@ public:
     void setViewport(int x, int y, int width, int height, int drawableWidth, int drawableHeight);
 
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
+    std::uint32_t createOpaqueTexture(int width, int height, const std::uint16_t* rgb565) override;
     void destroyTexture(std::uint32_t texture) override;
     void beginFrame(float stageWidth, float stageHeight, std::uint32_t clearColour) override;
     void drawQuads(const std::vector<platform::Vertex>& vertices,
@@ -44,6 +45,10 @@ private:
     GLuint ibo_ = 0;
     std::size_t indexCapacity_ = 0;
     int vx_ = 0, vy_ = 0, vw_ = 1, vh_ = 1, dw_ = 1, dh_ = 1;
+    // Uploads one texture of `bytesPerPixel`; 0 when GL refuses it.
+    std::uint32_t upload(int width, int height, GLenum format, GLenum type, const void* pixels,
+                         std::size_t bytesPerPixel);
+
     std::size_t textureBytes_ = 0;
     std::vector<std::pair<std::uint32_t, std::size_t>> sizes_;
 };

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <future>
 
@@ -148,8 +152,11 @@ std::unique_ptr<ArchiveRead> readArchive(const BytesPtr& archive, int contentSca
 // atlas, not for all of them in turn.
 void decodeInBackground(ArchiveRead& read) {
     for (Bytes& bytes : read.atlasBytes)
-        read.decoding.push_back(
-            std::async(std::launch::async, [bytes = std::move(bytes)] { return decodePicture(bytes); }));
+        read.decoding.push_back(std::async(std::launch::async, [bytes = std::move(bytes)]() mutable {
+            // The archive's copy of the atlas goes as soon as it is decoded.
+            const Bytes file = std::move(bytes);
+            return decodePicture(file, OpaquePng::Rgb565);
+        }));
 }
 
 template <typename T>
@@ -168,8 +175,8 @@ void makeAtlas(Job& job) {
     std::shared_ptr<GpuPicture> picture;
     try {
         if (read.decoding.empty()) {
-            picture = uploadPicture(job.gpu, decodePicture(read.atlasBytes[job.atlasesMade]));
-            read.atlasBytes[job.atlasesMade].clear();
+            const Bytes file = std::move(read.atlasBytes[job.atlasesMade]);
+            picture = uploadPicture(job.gpu, decodePicture(file, OpaquePng::Rgb565));
         } else {
             picture = uploadPicture(job.gpu, read.decoding[job.atlasesMade].get());
         }
@@ -237,6 +244,11 @@ void runStep(const std::shared_ptr<Job>& job, int contentScale) {
         job->fail(e.what());
         return;
     }
+#ifdef __GLIBC__
+    // The description's parse tree and the decoded atlases were freed in many pieces; the allocator
+    // keeps such pages unless told, and a library's load would otherwise stay in the footprint.
+    malloc_trim(0);
+#endif
     if (job->onReady) job->onReady(std::move(library));
 }
 

@@ -22,6 +22,8 @@ public:
     virtual ~Gpu() = default;
     // Premultiplied RGBA8, row by row. Returns 0 when the device refuses it.
     virtual std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) = 0;
+    // An opaque picture at 16 bits a pixel: 5 bits red, 6 green, 5 blue, red in the high bits.
+    virtual std::uint32_t createOpaqueTexture(int width, int height, const std::uint16_t* rgb565) = 0;
     virtual void destroyTexture(std::uint32_t texture) = 0;
     // Starts a frame: the stage's size in points and the clear colour (0xRRGGBB).
     virtual void beginFrame(float stageWidth, float stageHeight, std::uint32_t clearColour) = 0;

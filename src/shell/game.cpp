@@ -121,6 +121,8 @@ void Game::loadLibrary(const std::string& blob,
     } else {
         prepared = loader.prepare(blob, assets_->getByteArray(blob));
     }
+    // The prepared library holds the archive while it is read; nothing reads it again.
+    assets_->removeAsset(blob, AssetKind::ByteArray);
     // An animation library that cannot be loaded is the one fatal error.
     loader.load(std::move(prepared), std::move(onLoaded),
                 [](const std::string& error) { throw FatalError(error); });

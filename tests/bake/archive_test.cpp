@@ -3,6 +3,7 @@
 #include "bake/atlas.h"
 #include "bake/bake_error.h"
 #include "bake/library.h"
+#include "bake/surface.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,14 @@ const nlohmann::json* texture(const nlohmann::json& library, const std::string& 
         for (const auto& t : atlas["textures"])
             if (t["symbol"] == symbol) return &t;
     return nullptr;
+}
+
+// The atlas that holds `symbol`, by its file name.
+std::string atlasOf(const nlohmann::json& library, const std::string& symbol) {
+    for (const auto& atlas : library["textureGroups"][0]["atlases"])
+        for (const auto& t : atlas["textures"])
+            if (t["symbol"] == symbol) return atlas["file"];
+    return "";
 }
 
 TEST_F(FixtureArchive, RoundTripsThroughItsJson) {
@@ -76,9 +85,10 @@ TEST_F(FixtureArchive, RoundTripsThroughItsJson) {
     EXPECT_EQ((*tall)["rect"][0], (*plate)["rect"][0]);
     EXPECT_EQ((*tall)["rect"][1], (*plate)["rect"][1]);
     const int cx = (*plate)["rect"][0], cy = (*plate)["rect"][1];
-    for (const char* seen : {"square", "big_up", "big_down"}) {
+    for (const char* seen : {"square", "big_up", "big_down", "round"}) {
         const auto& r = (*texture(library, seen))["rect"];
-        const bool apart = int(r[0]) + int(r[2]) <= cx || int(r[0]) >= cx + 160 ||
+        const bool apart = atlasOf(library, seen) != atlasOf(library, "plate") ||
+                           int(r[0]) + int(r[2]) <= cx || int(r[0]) >= cx + 160 ||
                            int(r[1]) + int(r[3]) <= cy || int(r[1]) >= cy + 180;
         EXPECT_TRUE(apart) << seen;
     }
@@ -132,6 +142,55 @@ TEST_F(FixtureArchive, SpreadsOverSeveralAtlasesWhenOneIsFull) {
         EXPECT_LE(size.width, 192);
         EXPECT_LE(size.height, 192);
     }
+}
+
+TEST_F(FixtureArchive, KeepsOpaquePartsInRgbAtlasesOfTheirOwn) {
+    const std::string path = zipPath("opaque");
+    writeArchive(read(), 30, path);
+    const nlohmann::json library = checkArchive(path);
+    const auto entries = readZip(path);
+    // The PNG colour type: 2 is RGB, 6 is RGB with alpha.
+    const auto colourType = [&](const std::string& symbol) {
+        return entries.at(atlasOf(library, symbol)).at(25);
+    };
+    EXPECT_EQ(colourType("square"), 2);
+    EXPECT_EQ(colourType("soft"), 2);  // at one pixel a point, in an opaque atlas of that density
+    EXPECT_NE(atlasOf(library, "soft"), atlasOf(library, "square"));
+    EXPECT_EQ(colourType("round"), 6);  // its edge is soft
+    EXPECT_EQ(colourType("plate"), 6);
+}
+
+TEST_F(FixtureArchive, PartsWithTheSamePixelsShareOnePlace) {
+    const std::string path = zipPath("twins");
+    writeArchive(read(), 30, path);
+    const nlohmann::json library = checkArchive(path);
+    EXPECT_EQ(atlasOf(library, "square_twin"), atlasOf(library, "square"));
+    EXPECT_EQ((*texture(library, "square_twin"))["rect"], (*texture(library, "square"))["rect"]);
+    EXPECT_NE((*texture(library, "big_up"))["rect"], (*texture(library, "square"))["rect"]);
+}
+
+TEST(Dither, PutsEveryPixelOn565LevelsAndKeepsTheMeanColour) {
+    // 100 lies between the 5-bit levels 99 and 107 and the 6-bit levels 97 and 101.
+    const Surface s = makeSurface(32, 32, true);
+    cairo_t* cr = cairo_create(s.get());
+    cairo_set_source_rgb(cr, 100 / 255.0, 100 / 255.0, 100 / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    ditherTo565(s);
+    cairo_surface_flush(s.get());
+    double sum[3] = {};
+    for (int y = 0; y < 32; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s.get()) +
+                                                                 y * cairo_image_surface_get_stride(s.get()));
+        for (int x = 0; x < 32; ++x) {
+            const int r = (row[x] >> 16) & 255, g = (row[x] >> 8) & 255, b = row[x] & 255;
+            ASSERT_TRUE(r == 99 || r == 107) << r;
+            ASSERT_TRUE(g == 97 || g == 101) << g;
+            ASSERT_TRUE(b == 99 || b == 107) << b;
+            sum[0] += r, sum[1] += g, sum[2] += b;
+        }
+    }
+    for (double channel : sum) EXPECT_NEAR(channel / (32 * 32), 100, 0.5);
 }
 
 TEST(Pack, NeverOverlapsAndStaysInsideItsAtlases) {

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+
+#include "texts/languages.h"
 
 namespace bw::bake::test {
 namespace {
@@ -17,6 +20,20 @@ namespace fs = std::filesystem;
 fs::path assets() {
     const char* dir = std::getenv("BRASSWICK_ASSETS");
     return dir ? fs::path(dir) : fs::path();
+}
+
+// The code points of UTF-8 text.
+std::u32string codePoints(const std::string& text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3;
+        char32_t c = extra == 0 ? lead : lead & (0x3f >> extra);
+        for (int k = 1; k <= extra && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3f);
+        out.push_back(c);
+        i += 1 + extra;
+    }
+    return out;
 }
 
 Bytes readFile(const fs::path& p) {
@@ -181,6 +198,24 @@ TEST(BakedAssets, BitmapFontsHoldTheirCharactersInsideTheirPages) {
         for (char c : std::string("0123456789 abcxyzABCXYZ+-x%:/!?.,"))
             EXPECT_TRUE(ids.count(static_cast<unsigned char>(c))) << c;
         EXPECT_TRUE(ids.count(0x416)) << "Cyrillic";
+        // The pages hold only the letters of Latin Extended-A that a language of the game writes, so a
+        // new text must not bring one that they lack. Thai and Chinese are always set in the system font.
+        for (Language language : kLanguages) {
+            if (language == Language::th || language == Language::cn) continue;
+            const auto table = makeTextTable(language);
+            for (const TextTable* texts : {&table->txts(), &Text::txtsOriginal()})
+                for (const auto& [key, value] : *texts) {
+                    const auto* one = std::get_if<std::string>(&value);
+                    const std::vector<std::string> all =
+                        one ? std::vector<std::string>{*one} : std::get<TextList>(value);
+                    for (const std::string& text : all)
+                        for (char32_t c : codePoints(text)) {
+                            if (c < 0x20) continue;
+                            EXPECT_TRUE(ids.count(c))
+                                << languageCode(language) << " " << key << ": U+" << std::hex << unsigned(c);
+                        }
+                }
+        }
     }
     EXPECT_TRUE(fs::exists(assets() / "fonts" / "rustler.ttf"));
     EXPECT_GT(fs::file_size(assets() / "fonts" / "rustler-LICENSE.txt"), 1000u);

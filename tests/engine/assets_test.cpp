@@ -25,6 +25,15 @@ const std::uint8_t kTinyPng[] = {
     0x30, 0xc9, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
 };
 
+// A 2 by 1 PNG without alpha: pure red, then (8, 132, 255).
+const std::uint8_t kOpaquePng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+    0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x7b,
+    0x40, 0xe8, 0xdd, 0x00, 0x00, 0x00, 0x0f, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+    0xcf, 0xc0, 0xc0, 0xd1, 0xf2, 0x1f, 0x00, 0x08, 0x20, 0x02, 0x8b, 0x45, 0xed, 0x21, 0x1c,
+    0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
+};
+
 class AssetsTest : public ::testing::Test {
 protected:
     fs::path root =
@@ -77,9 +86,30 @@ TEST(PictureFile, DecodesToPremultipliedPixels) {
     PictureFile p = decodePicture(kTinyPng);
     ASSERT_EQ(p.width, 2);
     ASSERT_EQ(p.height, 2);
-    EXPECT_EQ(p.rgba[3], 128);
-    EXPECT_EQ(p.rgba[0], 128);  // 255 red at alpha 128
+    EXPECT_EQ(p.pixels[3], 128);
+    EXPECT_EQ(p.pixels[0], 128);  // 255 red at alpha 128
     EXPECT_THROW(decodePicture(std::vector<std::uint8_t>{1, 2, 3}), PictureError);
+}
+
+TEST(PictureFile, KeepsAnOpaquePngAt16BitsOnlyWhenAsked) {
+    PictureFile p = decodePicture(kOpaquePng, OpaquePng::Rgb565);
+    ASSERT_TRUE(p.opaque);
+    ASSERT_EQ(p.pixels.size(), 4u);
+    const auto* words = reinterpret_cast<const std::uint16_t*>(p.pixels.data());
+    EXPECT_EQ(words[0], 0xf800);
+    EXPECT_EQ(words[1], (1 << 11) | (33 << 5) | 31);
+
+    PictureFile full = decodePicture(kOpaquePng);
+    EXPECT_FALSE(full.opaque);
+    ASSERT_EQ(full.pixels.size(), 8u);
+    EXPECT_EQ(full.pixels[4], 8);
+    EXPECT_EQ(full.pixels[7], 255);
+    // A picture with alpha keeps it, asked or not.
+    EXPECT_FALSE(decodePicture(kTinyPng, OpaquePng::Rgb565).opaque);
+
+    FakeGpu gpu;
+    uploadPicture(gpu, p);
+    EXPECT_EQ(gpu.opaque, 1);
 }
 
 TEST_F(AssetsTest, LoadsFoldersAndFilesOnLaterFramesAndEndsAtOne) {

@@ -15,11 +15,16 @@ public:
     bool refuse = false;
     std::map<std::uint32_t, std::pair<int, int>> live;  // id -> width, height
     std::vector<std::vector<std::uint32_t>> batches;    // the textures of each draw call
+    int opaque = 0;                                     // textures made at 16 bits a pixel
 
     std::uint32_t createTexture(int width, int height, const std::uint8_t*) override {
         if (refuse) return 0;
         live[next_] = {width, height};
         return next_++;
+    }
+    std::uint32_t createOpaqueTexture(int width, int height, const std::uint16_t*) override {
+        ++opaque;
+        return createTexture(width, height, nullptr);
     }
     void destroyTexture(std::uint32_t texture) override { live.erase(texture); }
     void beginFrame(float, float, std::uint32_t) override {}

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -153,6 +154,76 @@ private:
     std::vector<std::vector<unsigned char>> buffers_;
 };
 
+// Packs one group of parts (one density, all opaque or all not) into atlases of their own, appended to
+// `atlases` and their descriptions to `atlasList`.
+void addAtlases(const std::vector<const Part*>& group, int density, bool solid, const std::string& zipPath,
+                int maxAtlasSide, std::vector<Surface>& atlases, Json& atlasList) {
+    // Clear parts all share one clear area as large as the largest of them: their pictures are never
+    // seen, only their sizes are, so they need no atlas space of their own. Parts with the same pixels
+    // (a coin drawn for the HUD and for the loot) share one place too.
+    std::vector<PackItem> items;
+    std::vector<std::size_t> itemOf(group.size());
+    std::vector<std::size_t> owner;  // the group index that each visible item was made for
+    std::map<std::uint64_t, std::vector<std::size_t>> byHash;
+    int clearWidth = 0, clearHeight = 0;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const Part& part = *group[i];
+        if (part.clear) {
+            clearWidth = std::max(clearWidth, widthOf(part.pixels));
+            clearHeight = std::max(clearHeight, heightOf(part.pixels));
+            continue;
+        }
+        std::vector<std::size_t>& twins = byHash[pixelHash(part.pixels)];
+        const auto same = std::find_if(twins.begin(), twins.end(), [&](std::size_t item) {
+            return samePixels(group[owner[item]]->pixels, part.pixels);
+        });
+        if (same != twins.end()) {
+            itemOf[i] = *same;
+            continue;
+        }
+        itemOf[i] = items.size();
+        twins.push_back(items.size());
+        owner.push_back(i);
+        items.push_back({widthOf(part.pixels), heightOf(part.pixels), part.symbol});
+    }
+    const std::size_t clearItem = items.size();
+    if (clearWidth > 0) items.push_back({clearWidth, clearHeight, "the clear area of hit boxes and plates"});
+    std::vector<AtlasSize> sizes;
+    std::vector<Placement> packed;
+    try {
+        packed = pack(items, sizes, maxAtlasSide);
+    } catch (const BakeError& e) {
+        fail(zipPath, 0, e.what());
+    }
+    const std::size_t first = atlases.size();
+    for (const AtlasSize& size : sizes) {
+        atlasList.push_back(
+            {{"file", fmt::format("atlas{}@{}x.png", atlases.size(), density)}, {"textures", Json::array()}});
+        atlases.push_back(makeSurface(size.width, size.height, solid));
+    }
+    for (std::size_t item = 0; item < owner.size(); ++item) {
+        const Part& part = *group[owner[item]];
+        const Placement& p = packed[item];
+        const Surface& atlas = atlases[first + static_cast<std::size_t>(p.atlas)];
+        if (solid) {
+            // Dithered alone, so that its extruded edge repeats its own dithered pixels.
+            const Surface dithered = crop(part.pixels, {0, 0, widthOf(part.pixels), heightOf(part.pixels)});
+            ditherTo565(dithered);
+            blitExtruded(atlas, dithered, p.x, p.y, 1);
+        } else {
+            blitExtruded(atlas, part.pixels, p.x, p.y, 1);
+        }
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const Part& part = *group[i];
+        const Placement& p = packed[part.clear ? clearItem : itemOf[i]];
+        atlasList[first + static_cast<std::size_t>(p.atlas)]["textures"].push_back(
+            {{"symbol", part.symbol},
+             {"rect", Json::array({p.x, p.y, widthOf(part.pixels), heightOf(part.pixels)})},
+             {"origin", Json::array({part.origin[0], part.origin[1]})}});
+    }
+}
+
 }  // namespace
 
 int Movie::frameCount() const {
@@ -209,50 +280,17 @@ void writeArchive(const Sources& sources, double frameRate, const std::string& z
     for (const auto& [name, part] : sources.parts) parts.push_back(&part);
     std::vector<Surface> atlases;
     Json atlasList = Json::array();
-    // Each density has atlases of its own; the full density comes first.
-    for (int density : {kPixelsPerPoint, 1}) {
-        // Clear parts all share one clear area as large as the largest of them: their pictures are
-        // never seen, only their sizes are, so they need no atlas space of their own.
-        std::vector<const Part*> group;
-        std::vector<PackItem> items;
-        int clearWidth = 0, clearHeight = 0;
-        for (const Part* part : parts) {
-            if (part->density != density) continue;
-            group.push_back(part);
-            if (part->clear) {
-                clearWidth = std::max(clearWidth, widthOf(part->pixels));
-                clearHeight = std::max(clearHeight, heightOf(part->pixels));
-                continue;
-            }
-            items.push_back({widthOf(part->pixels), heightOf(part->pixels), part->symbol});
+    // Each density has atlases of its own; the full density comes first. Parts without any
+    // transparency go to opaque atlases, which the game holds at 16 bits a pixel instead of 32.
+    std::map<const Part*, bool> opaque;
+    for (const Part* part : parts) opaque[part] = !part->clear && isOpaque(part->pixels);
+    for (int density : {kPixelsPerPoint, 1})
+        for (bool solid : {false, true}) {
+            std::vector<const Part*> group;
+            for (const Part* part : parts)
+                if (part->density == density && opaque[part] == solid) group.push_back(part);
+            if (!group.empty()) addAtlases(group, density, solid, zipPath, maxAtlasSide, atlases, atlasList);
         }
-        if (group.empty()) continue;
-        if (clearWidth > 0)
-            items.push_back({clearWidth, clearHeight, "the clear area of hit boxes and plates"});
-        std::vector<AtlasSize> sizes;
-        std::vector<Placement> packed;
-        try {
-            packed = pack(items, sizes, maxAtlasSide);
-        } catch (const BakeError& e) {
-            fail(zipPath, 0, e.what());
-        }
-        const std::size_t first = atlases.size();
-        for (const AtlasSize& size : sizes) {
-            atlasList.push_back({{"file", fmt::format("atlas{}@{}x.png", atlases.size(), density)},
-                                 {"textures", Json::array()}});
-            atlases.push_back(makeSurface(size.width, size.height));
-        }
-        for (std::size_t i = 0, item = 0; i < group.size(); ++i) {
-            const Part& part = *group[i];
-            const Placement& p = part.clear ? packed.back() : packed[item++];
-            const std::size_t atlas = first + static_cast<std::size_t>(p.atlas);
-            if (!part.clear) blitExtruded(atlases[atlas], part.pixels, p.x, p.y, 1);
-            atlasList[atlas]["textures"].push_back(
-                {{"symbol", part.symbol},
-                 {"rect", Json::array({p.x, p.y, widthOf(part.pixels), heightOf(part.pixels)})},
-                 {"origin", Json::array({part.origin[0], part.origin[1]})}});
-        }
-    }
 
     std::vector<std::vector<unsigned char>> pngs;
     pngs.reserve(atlases.size());

@@ -12,7 +12,15 @@ void bakePicture(const std::string& sheetFile, const std::string& outFile, doubl
     const Surface picture = renderWholeSheet(sheetFile, pixelsPerPoint);
     const std::string extension = std::filesystem::path(outFile).extension().string();
     if (extension == ".png") {
-        writeFile(outFile, encodePng(picture));
+        if (isOpaque(picture)) {
+            // Written without alpha and dithered: the game holds an opaque picture at 16 bits a pixel.
+            const Surface solid = makeSurface(widthOf(picture), heightOf(picture), true);
+            blitExtruded(solid, picture, 0, 0, 0);
+            ditherTo565(solid);
+            writeFile(outFile, encodePng(solid));
+        } else {
+            writeFile(outFile, encodePng(picture));
+        }
     } else if (extension == ".jpg") {
         // JPEG has no alpha: the sheet must cover itself.
         const PixelRect seen = opaqueBounds(picture);

@@ -13,8 +13,9 @@
 
 namespace bw::bake {
 
-Surface makeSurface(int width, int height) {
-    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1)),
+Surface makeSurface(int width, int height, bool opaque) {
+    Surface s(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                         std::max(width, 1), std::max(height, 1)),
               SurfaceDeleter{});
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
         throw BakeError("cannot make a picture of " + std::to_string(width) + "x" + std::to_string(height));
@@ -58,6 +59,73 @@ Surface crop(const Surface& s, const PixelRect& r) {
     cairo_paint(cr);
     cairo_destroy(cr);
     return out;
+}
+
+std::uint64_t pixelHash(const Surface& s) {
+    cairo_surface_flush(s.get());
+    const int w = widthOf(s), h = heightOf(s);
+    std::uint64_t hash =
+        1469598103934665603ull ^ (static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* p = row(s, y);
+        for (int x = 0; x < w; ++x) hash = (hash ^ p[x]) * 1099511628211ull;  // FNV-1a over whole pixels
+    }
+    return hash;
+}
+
+bool samePixels(const Surface& a, const Surface& b) {
+    const int w = widthOf(a), h = heightOf(a);
+    if (w != widthOf(b) || h != heightOf(b)) return false;
+    cairo_surface_flush(a.get());
+    cairo_surface_flush(b.get());
+    for (int y = 0; y < h; ++y)
+        if (std::memcmp(row(a, y), row(b, y), static_cast<std::size_t>(w) * 4) != 0) return false;
+    return true;
+}
+
+bool isOpaque(const Surface& s) {
+    cairo_surface_flush(s.get());
+    if (cairo_image_surface_get_format(s.get()) == CAIRO_FORMAT_RGB24) return true;
+    const int w = widthOf(s), h = heightOf(s);
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* p = row(s, y);
+        for (int x = 0; x < w; ++x)
+            if ((p[x] >> 24) != 255) return false;
+    }
+    return true;
+}
+
+void ditherTo565(const Surface& s) {
+    cairo_surface_flush(s.get());
+    const int w = widthOf(s), h = heightOf(s);
+    constexpr int kBits[3] = {5, 6, 5};  // red, green, blue
+    constexpr int kShift[3] = {16, 8, 0};
+    // Errors carried to this row and the next, in 1/16 of a level of 8 bits, two pixels wider for the edges.
+    std::vector<int> here(static_cast<std::size_t>(w + 2) * 3), next(here.size());
+    for (int y = 0; y < h; ++y) {
+        std::fill(next.begin(), next.end(), 0);
+        std::uint32_t* p = row(s, y);
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t out = p[x] & 0xff000000u;
+            for (int c = 0; c < 3; ++c) {
+                const std::size_t at = static_cast<std::size_t>(x + 1) * 3 + c;
+                const int wanted =
+                    std::clamp(static_cast<int>((p[x] >> kShift[c]) & 255) * 16 + here[at], 0, 255 * 16);
+                const int top = (1 << kBits[c]) - 1;
+                const int level = (wanted * top + 255 * 8) / (255 * 16);
+                const int shown = (level << (8 - kBits[c])) | (level >> (2 * kBits[c] - 8));
+                const int error = wanted - shown * 16;
+                here[at + 3] += error * 7 / 16;
+                next[at - 3] += error * 3 / 16;
+                next[at] += error * 5 / 16;
+                next[at + 3] += error / 16;
+                out |= static_cast<std::uint32_t>(shown) << kShift[c];
+            }
+            p[x] = out;
+        }
+        std::swap(here, next);
+    }
+    cairo_surface_mark_dirty(s.get());
 }
 
 void blitExtruded(const Surface& dst, const Surface& src, int x, int y, int extrude) {

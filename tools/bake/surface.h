@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@ struct SurfaceDeleter {
 };
 using Surface = std::shared_ptr<cairo_surface_t>;
 
-// A cleared surface; fails with a BakeError when cairo cannot make it.
-Surface makeSurface(int width, int height);
+// A cleared surface; fails with a BakeError when cairo cannot make it. An opaque one has no alpha and
+// is written as an RGB PNG.
+Surface makeSurface(int width, int height, bool opaque = false);
 int widthOf(const Surface& s);
 int heightOf(const Surface& s);
 
@@ -25,6 +27,15 @@ struct PixelRect {
 };
 PixelRect opaqueBounds(const Surface& s);
 Surface crop(const Surface& s, const PixelRect& r);
+// A hash of the size and pixels, and whether two surfaces hold the same pixels.
+std::uint64_t pixelHash(const Surface& s);
+bool samePixels(const Surface& a, const Surface& b);
+// Every pixel has full alpha.
+bool isOpaque(const Surface& s);
+// Moves every pixel to the nearest 16-bit 5:6:5 colour, spreading each pixel's error over the pixels
+// still to come (Floyd-Steinberg), so that gradients keep no bands when the game holds the picture in
+// 16 bits. Colours stay 8 bits a channel, each on a 5:6:5 level with its high bits repeated below.
+void ditherTo565(const Surface& s);
 
 // Draws `src` at (x, y) of `dst` and repeats its outermost rows and columns `extrude` pixels outwards,
 // so that filtering at a picture's edge never samples its neighbour in the atlas.
