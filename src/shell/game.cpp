@@ -91,10 +91,7 @@ void Game::start(AssetManager& assets) {
         *this, assets, c.frameTweens, c.random, [this](const std::string& line) { debug(line); }, main_.mX,
         main_.movedY);
     showLoading(0);
-    // Both libraries are read and decoded on worker threads while start-up waits, so that the chain
-    // below only has to upload them.
-    for (const char* blob : {"gameAssets", "menuAssets"})
-        prepared_[blob] = libraryLoader().prepare(blob, assets.getByteArray(blob));
+    prepareLibraries(assets);
     c.frameTweens.delayedCall(
         0.2, [this] { loadAssets(); }, weak_from_this());
     sound_ = std::make_unique<SoundManager>(
@@ -102,6 +99,14 @@ void Game::start(AssetManager& assets) {
         SoundSettings{[] { return SOUND; }, [] { return MUSIC; }}, p.assetsDir + "/sounds",
         [this](std::string_view line) { debug(std::string(line)); });
     _sound = sound_.get();
+}
+
+void Game::prepareLibraries(AssetManager& assets) {
+    if (librariesPrepared_ || !assets.getByteArray("gameAssets") || !assets.getByteArray("menuAssets"))
+        return;
+    librariesPrepared_ = true;
+    for (const char* blob : {"gameAssets", "menuAssets"})
+        prepared_[blob] = libraryLoader().prepare(blob, assets.getByteArray(blob));
 }
 
 LibraryLoader Game::libraryLoader() const {

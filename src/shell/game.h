@@ -66,6 +66,10 @@ public:
 
     // Start-up, once the asset queue has loaded.
     void start(AssetManager& assets);
+    // Starts reading and decoding the game and saloon libraries on worker threads as soon as the
+    // queue has loaded both archives, so that start-up's chain only has to upload them. Does nothing
+    // before that, or once it has started.
+    void prepareLibraries(AssetManager& assets);
     void askExit();
 
     // Screens.
@@ -140,6 +144,7 @@ private:
     int minigameLoad_ = 0;
     // Libraries read and decoded ahead of their load, by blob name.
     std::map<std::string, std::shared_ptr<PreparedLibrary>> prepared_;
+    bool librariesPrepared_ = false;
 };
 
 }  // namespace bw

@@ -65,6 +65,7 @@ Main::Main(Platform platform, Clocks& clocks) : platform_(std::move(platform)), 
     for (const char* path : kQueue) assets_->enqueue(path);
     assets_->loadQueue([this](double ratio) {
         if (nativeBar_) nativeBar_->setRatio(float(ratio));
+        game_->prepareLibraries(*assets_);
         if (ratio >= 1) startGame();
     });
     initElements();
@@ -96,8 +97,10 @@ void Main::startGame() {
     for (const char* font : kBitmapFonts) {
         std::string error;
         auto parsed = parseBitmapFont(assets_->getByteArray(font).get(), assets_->getTexture(font), error);
-        if (parsed) fonts_.add(font, std::move(parsed));
-        else debug(fmt::format("fonts/{}.fnt: {}", font, error));
+        if (parsed)
+            fonts_.add(font, std::move(parsed));
+        else
+            debug(fmt::format("fonts/{}.fnt: {}", font, error));
     }
     game_->start(*assets_);
     removeNativeTimer_ = clocks_.timers.start(150, 1, [this] {
@@ -182,8 +185,10 @@ void Main::loadAsset(AssetManager& assets, const std::string& path, std::functio
 }
 
 void Main::removeAsset(AssetManager& assets, const std::string& id, const std::string& assetType) {
-    if (assetType == "byteArray") assets.removeAsset(id, AssetKind::ByteArray);
-    else if (assetType == "texture") assets.removeAsset(id, AssetKind::Texture);
+    if (assetType == "byteArray")
+        assets.removeAsset(id, AssetKind::ByteArray);
+    else if (assetType == "texture")
+        assets.removeAsset(id, AssetKind::Texture);
 }
 
 PostToLaterFrame Main::postToLaterFrame() {
