@@ -3,6 +3,7 @@
 #include "bake/atlas.h"
 #include "bake/bake_error.h"
 #include "bake/sheet.h"
+#include "bake/sheet_cache.h"
 #include "bake/symbols.h"
 
 #include <fmt/core.h>
@@ -17,6 +18,8 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <thread>
 
 namespace bw::bake {
@@ -37,11 +40,12 @@ std::vector<std::string> filesWithExtension(const std::string& folder, const std
 }
 
 // Runs `work(i, worker)` for every i below `count` on up to `jobs` threads, `worker` naming the thread
-// (0 to jobs - 1); rethrows the first failure.
+// (0 to jobs - 1); rethrows the failure of the lowest i, so that the same faults always report alike.
 template <typename Work>
 void parallelFor(std::size_t count, int jobs, Work work) {
     std::atomic<std::size_t> next{0};
     std::exception_ptr failure;
+    std::size_t failedAt = count;
     std::mutex failureLock;
     const auto run = [&](std::size_t worker) {
         for (std::size_t i = next++; i < count; i = next++) {
@@ -49,7 +53,10 @@ void parallelFor(std::size_t count, int jobs, Work work) {
                 work(i, worker);
             } catch (...) {
                 const std::lock_guard lock(failureLock);
-                if (!failure) failure = std::current_exception();
+                if (i < failedAt) {
+                    failure = std::current_exception();
+                    failedAt = i;
+                }
             }
         }
     };
@@ -59,6 +66,59 @@ void parallelFor(std::size_t count, int jobs, Work work) {
     run(0);
     for (auto& t : threads) t.join();
     if (failure) std::rethrow_exception(failure);
+}
+
+// Every sheet's parts, in sheet and then document order: read back from `cacheFolder` (when not empty)
+// where the sheet is unchanged, rendered otherwise; the rendered sheets are added to `rendered`.
+std::vector<std::vector<Part>> renderSheets(const std::vector<std::string>& sheets, int jobs,
+                                            const std::string& cacheFolder,
+                                            std::vector<std::string>* rendered) {
+    std::vector<std::vector<Part>> sheetParts(sheets.size());
+    std::vector<char> kept(sheets.size(), 0);  // not vector<bool>: its bits are shared between threads
+    std::vector<std::string> keys(sheets.size());
+    const std::optional<SheetCache> cache =
+        cacheFolder.empty() ? std::nullopt : std::optional<SheetCache>(cacheFolder);
+    if (cache)
+        parallelFor(sheets.size(), jobs, [&](std::size_t s, std::size_t) {
+            keys[s] = SheetCache::keyOf(sheets[s]);
+            if (auto parts = cache->load(keys[s], sheets[s])) {
+                sheetParts[s] = std::move(*parts);
+                kept[s] = 1;
+            }
+        });
+
+    // Parts are rendered in parallel, not sheets: a large backdrop should not hold up a whole sheet.
+    struct Task {
+        std::size_t sheet, slot;  // the part's place in sheetParts
+        PartOutline part;
+    };
+    std::vector<Task> tasks;
+    std::vector<std::size_t> fresh;
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        if (kept[s]) continue;
+        fresh.push_back(s);
+        const SheetOutline outline = readSheet(sheets[s]);
+        sheetParts[s].resize(outline.parts.size());
+        for (std::size_t p = 0; p < outline.parts.size(); ++p) tasks.push_back({s, p, outline.parts[p]});
+    }
+    std::vector<std::map<std::size_t, std::unique_ptr<SheetRenderer>>> opened(jobs);
+    parallelFor(tasks.size(), jobs, [&](std::size_t i, std::size_t worker) {
+        const Task& task = tasks[i];
+        auto& renderer = opened[worker][task.sheet];
+        if (!renderer) renderer = std::make_unique<SheetRenderer>(sheets[task.sheet]);
+        sheetParts[task.sheet][task.slot] = renderer->render(task.part);
+    });
+    if (cache) {
+        // A sheet saved again while it was rendered may not match its render: it is not kept.
+        parallelFor(fresh.size(), jobs, [&](std::size_t f, std::size_t) {
+            const std::size_t s = fresh[f];
+            if (SheetCache::keyOf(sheets[s]) == keys[s]) cache->store(keys[s], sheetParts[s]);
+        });
+        cache->prune(std::set<std::string>(keys.begin(), keys.end()));
+    }
+    if (rendered)
+        for (std::size_t s : fresh) rendered->push_back(sheets[s]);
+    return sheetParts;
 }
 
 Json pairJson(const Pair& p) { return Json::array({p[0], p[1]}); }
@@ -232,7 +292,7 @@ int Movie::frameCount() const {
     return n;
 }
 
-Sources readSources(const LibrarySpec& plan) {
+Sources readSources(const LibrarySpec& plan, std::vector<std::string>* rendered) {
     std::vector<std::string> sheets, symbolFiles;
     for (const std::string& folder : plan.sourceFolders) {
         const auto s = filesWithExtension(folder, ".svg");
@@ -240,29 +300,23 @@ Sources readSources(const LibrarySpec& plan) {
         sheets.insert(sheets.end(), s.begin(), s.end());
         symbolFiles.insert(symbolFiles.end(), y.begin(), y.end());
     }
-    // Parts are rendered in parallel, not sheets: a large backdrop should not hold up a whole sheet.
-    std::vector<std::pair<std::size_t, PartOutline>> tasks;
-    for (std::size_t s = 0; s < sheets.size(); ++s)
-        for (const PartOutline& part : readSheet(sheets[s]).parts) tasks.emplace_back(s, part);
     const int jobs = std::max(plan.jobs, 1);
-    std::vector<std::map<std::size_t, std::unique_ptr<SheetRenderer>>> opened(jobs);
-    std::vector<Part> rendered(tasks.size());
-    parallelFor(tasks.size(), jobs, [&](std::size_t i, std::size_t worker) {
-        auto& renderer = opened[worker][tasks[i].first];
-        if (!renderer) renderer = std::make_unique<SheetRenderer>(sheets[tasks[i].first]);
-        rendered[i] = renderer->render(tasks[i].second);
-    });
+    std::vector<std::vector<Part>> sheetParts = renderSheets(sheets, jobs, plan.cacheFolder, rendered);
 
     Sources sources;
-    for (Part& part : rendered) {
-        const auto [it, fresh] = sources.parts.emplace(part.symbol, part);
-        if (!fresh)
-            fail(part.where.file, part.where.line,
-                 "part \"" + part.symbol + "\" is also drawn in " + it->second.where.file);
-    }
+    for (std::vector<Part>& parts : sheetParts)
+        for (Part& part : parts) {
+            const auto [it, added] = sources.parts.emplace(part.symbol, part);
+            if (!added)
+                fail(part.where.file, part.where.line,
+                     "part \"" + part.symbol + "\" is also drawn in " + it->second.where.file);
+        }
     const Rigs rigs(plan.rigFolder);
-    for (const std::string& file : symbolFiles)
-        for (Movie& movie : readSymbolFile(file, rigs)) {
+    std::vector<std::vector<Movie>> fileMovies(symbolFiles.size());
+    parallelFor(symbolFiles.size(), jobs,
+                [&](std::size_t f, std::size_t) { fileMovies[f] = readSymbolFile(symbolFiles[f], rigs); });
+    for (std::vector<Movie>& movies : fileMovies)
+        for (Movie& movie : movies) {
             if (sources.parts.count(movie.id))
                 fail(movie.where.file, movie.where.line, "movie \"" + movie.id + "\" has the name of a part");
             const std::string id = movie.id;
@@ -292,9 +346,10 @@ void writeArchive(const Sources& sources, double frameRate, const std::string& z
             if (!group.empty()) addAtlases(group, density, solid, zipPath, maxAtlasSide, atlases, atlasList);
         }
 
-    std::vector<std::vector<unsigned char>> pngs;
-    pngs.reserve(atlases.size());
-    for (const Surface& atlas : atlases) pngs.push_back(encodePng(atlas));
+    // Atlases are few and large, and encoding is most of a bake that renders little: one thread each.
+    std::vector<std::vector<unsigned char>> pngs(atlases.size());
+    parallelFor(atlases.size(), static_cast<int>(atlases.size()),
+                [&](std::size_t a, std::size_t) { pngs[a] = encodePng(atlases[a]); });
     const Json movies = moviesJson(sources);
 
     GChecksum* sum = g_checksum_new(G_CHECKSUM_MD5);

@@ -27,6 +27,7 @@ int bake(int argc, char** argv) {
     library->add_option("--frame-rate", plan.frameRate, "frames per second of every movie")->required();
     library->add_option("--jobs", plan.jobs, "threads that render sheets");
     library->add_option("--out", zipPath, "the archive to write")->required();
+    library->add_option("--cache", plan.cacheFolder, "a folder that keeps rendered sheets for the next bake");
 
     std::string sheetFile, pictureOut;
     double density = 2;
