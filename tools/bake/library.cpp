@@ -14,6 +14,7 @@
 #include <atomic>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -301,6 +302,15 @@ Sources readSources(const LibrarySpec& plan, std::vector<std::string>* rendered)
         symbolFiles.insert(symbolFiles.end(), y.begin(), y.end());
     }
     const int jobs = std::max(plan.jobs, 1);
+    // Symbol files are read while the sheets render; a fault in a sheet is still the one reported.
+    const Rigs rigs(plan.rigFolder);
+    auto readingMovies = std::async(std::launch::async, [&] {
+        std::vector<std::vector<Movie>> fileMovies(symbolFiles.size());
+        parallelFor(symbolFiles.size(), jobs, [&](std::size_t f, std::size_t) {
+            fileMovies[f] = readSymbolFile(symbolFiles[f], rigs);
+        });
+        return fileMovies;
+    });
     std::vector<std::vector<Part>> sheetParts = renderSheets(sheets, jobs, plan.cacheFolder, rendered);
 
     Sources sources;
@@ -311,11 +321,7 @@ Sources readSources(const LibrarySpec& plan, std::vector<std::string>* rendered)
                 fail(part.where.file, part.where.line,
                      "part \"" + part.symbol + "\" is also drawn in " + it->second.where.file);
         }
-    const Rigs rigs(plan.rigFolder);
-    std::vector<std::vector<Movie>> fileMovies(symbolFiles.size());
-    parallelFor(symbolFiles.size(), jobs,
-                [&](std::size_t f, std::size_t) { fileMovies[f] = readSymbolFile(symbolFiles[f], rigs); });
-    for (std::vector<Movie>& movies : fileMovies)
+    for (std::vector<Movie>& movies : readingMovies.get())
         for (Movie& movie : movies) {
             if (sources.parts.count(movie.id))
                 fail(movie.where.file, movie.where.line, "movie \"" + movie.id + "\" has the name of a part");
