@@ -11,10 +11,6 @@ struct _RsvgHandle;
 
 namespace bw::bake {
 
-// Raise it whenever a change here renders a part differently: kept renders of the older kind are then
-// redone.
-constexpr int kRenderVersion = 1;
-
 struct PartOutline {
     std::string id;
     Pair joint{0, 0};  // in sheet points

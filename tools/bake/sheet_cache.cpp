@@ -1,7 +1,5 @@
 #include "bake/sheet_cache.h"
 
-#include "bake/sheet.h"
-
 #include <fmt/core.h>
 #include <glib.h>
 #include <librsvg/rsvg.h>
@@ -127,16 +125,26 @@ std::optional<Part> getPart(Reader& in, const std::string& sheet) {
     return part;
 }
 
+// The baker's own program: any change to how it renders makes another program, so its renders are not
+// mistaken for those of an older one. Empty when it cannot be read.
+const std::string& bakerPrint() {
+    static const std::string print = [] {
+        const auto bytes = readAll("/proc/self/exe");
+        return bytes ? sha256(bytes->data(), bytes->size()) : std::string();
+    }();
+    return print;
+}
+
 }  // namespace
 
 SheetCache::SheetCache(std::string folder) : folder_(std::move(folder)) {}
 
 std::string SheetCache::keyOf(const std::string& sheet) {
     const auto bytes = readAll(sheet);
-    if (!bytes) return {};
+    if (!bytes || bakerPrint().empty()) return {};
     const std::string renderer =
-        fmt::format("renderer {} at {} px/pt; librsvg {}.{}.{}; cairo {}\n", kRenderVersion, kPixelsPerPoint,
-                    rsvg_major_version, rsvg_minor_version, rsvg_micro_version, cairo_version_string());
+        fmt::format("baker {}; librsvg {}.{}.{}; cairo {}\n", bakerPrint(), rsvg_major_version,
+                    rsvg_minor_version, rsvg_micro_version, cairo_version_string());
     Bytes keyed(renderer.begin(), renderer.end());
     keyed.insert(keyed.end(), bytes->begin(), bytes->end());
     return sha256(keyed.data(), keyed.size());

@@ -1,5 +1,5 @@
 // Rendered sheets kept between bakes: each entry holds every part of one sheet, keyed by a hash of all
-// that decides its pixels (the sheet's bytes, the renderer's version and the drawing libraries'
+// that decides its pixels (the sheet's bytes, the baker's own program and the drawing libraries'
 // versions), so that an unchanged sheet is read back instead of rendered again.
 #pragma once
 
