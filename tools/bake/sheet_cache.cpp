@@ -112,7 +112,8 @@ std::optional<Part> getPart(Reader& in, const std::string& sheet) {
     part.density = in.get<std::int32_t>();
     part.origin = {in.get<double>(), in.get<double>()};
     const auto w = in.get<std::int32_t>(), h = in.get<std::int32_t>();
-    if (in.broken() || w <= 0 || h <= 0) return std::nullopt;
+    constexpr std::int32_t kLargestSide = 32767;  // cairo's limit
+    if (in.broken() || w <= 0 || h <= 0 || w > kLargestSide || h > kLargestSide) return std::nullopt;
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
     const unsigned char* pixels = in.take(rowBytes * static_cast<std::size_t>(h));
     if (!pixels) return std::nullopt;
