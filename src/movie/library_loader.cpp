@@ -45,6 +45,8 @@ public:
     ZipArchive& operator=(const ZipArchive&) = delete;
     ~ZipArchive() { zip_discard(zip_); }
 
+    const std::map<std::string, zip_int64_t>& entries() const { return names_; }
+
     // The entry of exactly that name, or one whose name ends in "/" and that name.
     std::optional<zip_int64_t> find(const std::string& wanted) const {
         if (auto it = names_.find(wanted); it != names_.end()) return it->second;
@@ -115,7 +117,19 @@ struct Job {
     }
 };
 
-std::unique_ptr<ArchiveRead> readArchive(const BytesPtr& archive, int contentScale) {
+// Decodes an atlas on a worker thread of its own; the archive's copy goes as soon as it is decoded.
+std::future<PictureFile> decodeLater(Bytes bytes) {
+    return std::async(std::launch::async, [bytes = std::move(bytes)]() mutable {
+        const Bytes file = std::move(bytes);
+        return decodePicture(file, OpaquePng::Rgb565);
+    });
+}
+
+// With `background`, every atlas is decoded on a worker thread of its own, so the start-up waits for
+// the slowest atlas, not for all of them in turn. The pictures of an archive with few of them start
+// decoding before the description is parsed, which takes as long as a large atlas.
+std::unique_ptr<ArchiveRead> readArchive(const BytesPtr& archive, int contentScale, bool background) {
+    constexpr std::size_t kMostEarlyDecodes = 16;
     if (!archive) throw LibraryError("its archive was not loaded");
     auto read = std::make_unique<ArchiveRead>();
     ArchiveRead& job = *read;
@@ -125,6 +139,14 @@ std::unique_ptr<ArchiveRead> readArchive(const BytesPtr& archive, int contentSca
     Bytes v = zip.read(*version, "version");
     std::string versionText(v.begin(), v.end());
     if (versionText != "2") throw LibraryError(fmt::format("\"version\" is \"{}\", not \"2\"", versionText));
+    std::map<zip_int64_t, std::future<PictureFile>> early;
+    if (background) {
+        std::vector<std::pair<std::string, zip_int64_t>> pictures;
+        for (const auto& [entry, index] : zip.entries())
+            if (entry.ends_with(".png")) pictures.emplace_back(entry, index);
+        if (pictures.size() <= kMostEarlyDecodes)
+            for (const auto& [entry, index] : pictures) early[index] = decodeLater(zip.read(index, entry));
+    }
     auto description = zip.find("library.json");
     if (!description) throw LibraryError("the archive holds no \"library.json\"");
     Bytes json = zip.read(*description, "library.json");
@@ -143,20 +165,16 @@ std::unique_ptr<ArchiveRead> readArchive(const BytesPtr& archive, int contentSca
     for (const auto& atlas : job.group->atlases) {
         auto entry = zip.find(atlas.file);
         if (!entry) throw LibraryError(fmt::format("atlas \"{}\" is not in the archive", atlas.file));
-        job.atlasBytes.push_back(zip.read(*entry, atlas.file));
+        if (auto started = early.find(*entry); started != early.end()) {
+            job.decoding.push_back(std::move(started->second));
+            early.erase(started);
+        } else if (background) {
+            job.decoding.push_back(decodeLater(zip.read(*entry, atlas.file)));
+        } else {
+            job.atlasBytes.push_back(zip.read(*entry, atlas.file));
+        }
     }
     return read;
-}
-
-// Starts decoding every atlas on worker threads of their own: the start-up waits for the slowest
-// atlas, not for all of them in turn.
-void decodeInBackground(ArchiveRead& read) {
-    for (Bytes& bytes : read.atlasBytes)
-        read.decoding.push_back(std::async(std::launch::async, [bytes = std::move(bytes)]() mutable {
-            // The archive's copy of the atlas goes as soon as it is decoded.
-            const Bytes file = std::move(bytes);
-            return decodePicture(file, OpaquePng::Rgb565);
-        }));
 }
 
 template <typename T>
@@ -218,7 +236,7 @@ void runStep(const std::shared_ptr<Job>& job, int contentScale) {
         if (!job->read) {
             std::future<std::unique_ptr<ArchiveRead>>& reading = job->prepared->reading;
             if (!reading.valid()) {
-                job->read = readArchive(job->prepared->archive, contentScale);
+                job->read = readArchive(job->prepared->archive, contentScale, false);
             } else if (ready(reading)) {
                 job->read = reading.get();
             } else {
@@ -263,9 +281,7 @@ std::shared_ptr<PreparedLibrary> LibraryLoader::prepare(std::string name, BytesP
     if (background_)
         prepared->reading =
             std::async(std::launch::async, [archive = prepared->archive, scale = contentScale_] {
-                auto read = readArchive(archive, scale);
-                decodeInBackground(*read);
-                return read;
+                return readArchive(archive, scale, true);
             });
     return prepared;
 }
