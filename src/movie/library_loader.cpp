@@ -252,7 +252,9 @@ void runStep(const std::shared_ptr<Job>& job, int contentScale) {
                 return;
             }
             makeAtlas(*job);
-            if (job->atlasesMade < group->atlases.size()) {
+            // Off the frame, the library is finished on the frame after its last upload, so that the
+            // screen it was loaded for is not built on the same frame as a large upload.
+            if (job->atlasesMade < group->atlases.size() || !job->read->decoding.empty()) {
                 again();
                 return;
             }
