@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "host/sdl_session.h"
+#include "host/sdl_runtime.h"
 
 namespace bw {
 

@@ -16,7 +16,7 @@
 #include "host/input.h"
 #include "host/pango_glyphs.h"
 #include "host/plugins/stand_ins.h"
-#include "host/sdl_session.h"
+#include "host/sdl_runtime.h"
 #include "host/sdl_window.h"
 #include "shell/fatal_error.h"
 #include "shell/main.h"
@@ -40,7 +40,7 @@ int runDesktop(const GameOptions& options) {
     }
     int exitStatus = 0;
     try {
-        host::SdlSession sdl;
+        host::SdlRuntime sdl;
         host::SdlWindow window("Brasswick", options.width, options.height, !options.windowed, false);
         int dw = 0, dh = 0;
         window.drawableSize(dw, dh);
@@ -51,7 +51,7 @@ int runDesktop(const GameOptions& options) {
         });
         host::GlGpu gpu;
         host::PangoGlyphs glyphs(assets + "/fonts/rustler.ttf");
-        auto audio = host::openAudio([] { return host::SdlSession::ticksMs(); });
+        auto audio = host::openAudio([] { return host::SdlRuntime::ticksMs(); });
         std::filesystem::path saveFolder =
             options.saveDir.empty() ? host::defaultSaveFolder() : std::filesystem::path(options.saveDir);
         host::FileStore store(saveFolder);
@@ -102,12 +102,12 @@ int runDesktop(const GameOptions& options) {
             if (steps == 0) {
                 // Nothing has changed since the last frame: rest until the next step is due rather
                 // than draw it again (without vsync a software rasteriser would take every core).
-                host::SdlSession::sleepMs(std::max(1, int((Main::kStep - pending) * 1000)));
+                host::SdlRuntime::sleepMs(std::max(1, int((Main::kStep - pending) * 1000)));
                 continue;
             }
             if (!main.frameworkRunning()) {
                 // Deactivated: the steps above ran only the platform timers; nothing is drawn.
-                host::SdlSession::sleepMs(50);
+                host::SdlRuntime::sleepMs(50);
                 continue;
             }
             gpu.setViewport(box.x, box.y, box.width, box.height, dw, dh);

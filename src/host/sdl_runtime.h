@@ -6,13 +6,13 @@
 
 namespace bw::host {
 
-class SdlSession {
+class SdlRuntime {
 public:
     // Throws std::runtime_error with SDL's reason when it does not start.
-    SdlSession();
-    ~SdlSession();
-    SdlSession(const SdlSession&) = delete;
-    SdlSession& operator=(const SdlSession&) = delete;
+    SdlRuntime();
+    ~SdlRuntime();
+    SdlRuntime(const SdlRuntime&) = delete;
+    SdlRuntime& operator=(const SdlRuntime&) = delete;
 
     // Milliseconds since SDL started.
     static double ticksMs();

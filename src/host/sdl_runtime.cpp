@@ -1,4 +1,4 @@
-#include "host/sdl_session.h"
+#include "host/sdl_runtime.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 
 namespace bw::host {
 
-SdlSession::SdlSession() {
+SdlRuntime::SdlRuntime() {
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("SDL does not start: ") + SDL_GetError());
     // Mouse and touch stay apart: the input layer turns each into touches itself.
@@ -14,11 +14,11 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
-SdlSession::~SdlSession() { SDL_Quit(); }
+SdlRuntime::~SdlRuntime() { SDL_Quit(); }
 
-double SdlSession::ticksMs() { return double(SDL_GetTicks64()); }
+double SdlRuntime::ticksMs() { return double(SDL_GetTicks64()); }
 
-void SdlSession::sleepMs(int ms) { SDL_Delay(Uint32(ms)); }
+void SdlRuntime::sleepMs(int ms) { SDL_Delay(Uint32(ms)); }
 
 std::string programFolder() {
     std::string folder;
