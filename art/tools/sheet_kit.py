@@ -1,6 +1,6 @@
 # What every art generator shares: the house style that each sheet carries (ink classes and the `cel`
 # filter), the row layout of parts on a sheet, the SVG document around them, the keyframe lines of a
-# symbol file, and the writer of a saloon card's portrait. Units are points; turns are degrees, clockwise
+# symbol file, the easing of a pose between keys, and the writer of a saloon card's portrait. Units are points; turns are degrees, clockwise
 # on screen.
 import math
 import os
@@ -71,6 +71,29 @@ def add(a, b):
 
 def sub(a, b):
     return (a[0] - b[0], a[1] - b[1])
+
+
+def loop_phase(segments, f):
+    """0..1 through the (start, length) segment that frame f lies in (its last frame equals its first)."""
+    for start, length in segments:
+        if start <= f < start + length:
+            return (f - start) / (length - 1)
+    raise ValueError(f)
+
+
+def smooth(t):
+    t = max(0.0, min(1.0, t))
+    return t * t * (3 - 2 * t)
+
+
+def ease_in(t):
+    t = max(0.0, min(1.0, t))
+    return t ** 3
+
+
+def ease_out(t):
+    t = max(0.0, min(1.0, t))
+    return 1 - (1 - t) ** 3
 
 
 def key_line(index, duration, ref, loc, r=0, sx=1, sy=1, alpha=1, tweened=False, skew=None):

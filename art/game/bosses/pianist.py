@@ -6,6 +6,7 @@ import math, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'generator'))
 from runart import Sheet, kf, labels_layer, write_yaml, shadow
+from sheet_kit import loop_phase, smooth  # noqa: E402
 
 TAU = 2 * math.pi
 STAY, RUN, ATTACK, DEATH = (0, 31), (31, 21), (52, 62), (114, 44)
@@ -86,21 +87,8 @@ def build():
 
 # --- motion ---------------------------------------------------------------------------------------
 
-def seg_of(f):
-    for s in SEGMENTS:
-        if s[0] <= f < s[0] + s[1]:
-            return s
-    raise ValueError(f)
-
-
 def phase(f):
-    s = seg_of(f)
-    return (f - s[0]) / (s[1] - 1)
-
-
-def smooth(t):
-    t = max(0.0, min(1.0, t))
-    return t * t * (3 - 2 * t)
+    return loop_phase(SEGMENTS, f)
 
 
 def keyed(f, keys):

@@ -7,6 +7,7 @@ import math, os, sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'generator'))
 from runart import Sheet, kf, labels_layer, write_yaml, shadow
+from sheet_kit import loop_phase, smooth, ease_in, ease_out  # noqa: E402
 
 TAU = 2 * math.pi
 
@@ -160,32 +161,8 @@ def build():
 
 # --- motion ---------------------------------------------------------------------------------------
 
-def seg_of(f):
-    for s in SEGMENTS:
-        if s[0] <= f < s[0] + s[1]:
-            return s
-    raise ValueError(f)
-
-
 def phase(f):
-    """0..1 through the loop segment the frame lies in (its last frame equals its first)."""
-    s = seg_of(f)
-    return (f - s[0]) / (s[1] - 1)
-
-
-def ease_out(t):
-    t = max(0.0, min(1.0, t))
-    return 1 - (1 - t) ** 3
-
-
-def ease_in(t):
-    t = max(0.0, min(1.0, t))
-    return t ** 3
-
-
-def smooth(t):
-    t = max(0.0, min(1.0, t))
-    return t * t * (3 - 2 * t)
+    return loop_phase(SEGMENTS, f)
 
 
 def lean(f):

@@ -211,17 +211,7 @@ def pose(f):
     return p
 
 
-sample = []
-for s, e in SEGS:
-    sample += list(range(s, e, 2)) + [e]
-cuts = {s for s, _ in SEGS}
-
-
-def pose_c(f):
-    p = pose(f)
-    if f in cuts:
-        p['_cut'] = True
-    return p
+sample, pose_c = segment_keys(SEGS, pose)
 
 
 yaml = movie_yaml('enemy31_mc', rig, TOTAL, pose_c, L, sample,

@@ -5,7 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
-from sheet_kit import document, fmt, hidden_line, key_line, labels_lines, pack  # noqa: E402
+from sheet_kit import document, fmt, hidden_line, key_line, labels_lines, pack, smooth  # noqa: E402
 
 
 class Sheet:
@@ -28,11 +28,6 @@ class Sheet:
 
 def lerp(a, b, t):
     return a + (b - a) * t
-
-
-def smooth(t):
-    t = max(0.0, min(1.0, t))
-    return t * t * (3 - 2 * t)
 
 
 def keys(t, pts):
@@ -84,6 +79,23 @@ class Rig:
         for b in self.bones:
             get(b.name)
         return res
+
+
+def segment_keys(segments, pose_fn, step=2):
+    """Keyframes every `step` frames of each (start, end) segment and at its end, and a pose function
+    that cuts the tween into each segment's first frame."""
+    sample = []
+    for start, end in segments:
+        sample += list(range(start, end, step)) + [end]
+    cuts = {start for start, _ in segments}
+
+    def cut_pose(f):
+        p = pose_fn(f)
+        if f in cuts:
+            p['_cut'] = True
+        return p
+
+    return sample, cut_pose
 
 
 def movie_yaml(name, rig, frames, pose_fn, labels, sample, comment=None):
