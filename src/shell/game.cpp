@@ -91,7 +91,6 @@ void Game::start(AssetManager& assets) {
         *this, assets, c.frameTweens, c.random, [this](const std::string& line) { debug(line); }, main_.mX,
         main_.movedY);
     showLoading(0);
-    prepareLibraries(assets);
     c.frameTweens.delayedCall(
         0.2, [this] { loadAssets(); }, weak_from_this());
     sound_ = std::make_unique<SoundManager>(

@@ -6,13 +6,17 @@
 namespace bw {
 namespace {
 
-// The covered area counts each drawn quad on the stage, scaled and clipped, overlaps as often as drawn.
-TEST(PainterTest, FilledAreaCountsWhatLiesOnTheStage) {
+class PainterTest : public ::testing::Test {
+protected:
     test::FakeGpu gpu;
     TextContext text;
-    Painter painter(gpu, text);
+    Painter painter{gpu, text};
     const std::uint32_t colours[4] = {0, 0, 0, 0};
     const float alphas[4] = {1, 1, 1, 1};
+};
+
+// The covered area counts each drawn quad on the stage, scaled and clipped, overlaps as often as drawn.
+TEST_F(PainterTest, FilledAreaCountsWhatLiesOnTheStage) {
     auto quad = [&](Matrix m, Rect local, float alpha = 1) {
         RenderState state{.matrix = m, .alpha = alpha};
         painter.drawQuad(state, local, nullptr, colours, alphas);
@@ -32,12 +36,7 @@ TEST(PainterTest, FilledAreaCountsWhatLiesOnTheStage) {
 // Small quads of many textures share a draw call; a quad covering much of the stage is drawn in a
 // batch of its one texture, and so is anything that would make a large batch read a second texture.
 // Past the frame's spare draw calls, batches bind as many textures as the device takes.
-TEST(PainterTest, BatchesKeepLargeQuadsToOneTexture) {
-    test::FakeGpu gpu;
-    TextContext text;
-    Painter painter(gpu, text);
-    const std::uint32_t colours[4] = {0, 0, 0, 0};
-    const float alphas[4] = {1, 1, 1, 1};
+TEST_F(PainterTest, BatchesKeepLargeQuadsToOneTexture) {
     std::vector<Texture> textures;
     for (int i = 0; i < 12; ++i)
         textures.emplace_back(std::make_shared<GpuPicture>(&gpu, gpu.createTexture(8, 8, nullptr), 8, 8), 1);
