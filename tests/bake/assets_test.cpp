@@ -225,12 +225,28 @@ TEST(BakedAssets, BitmapFontsHoldTheirCharactersInsideTheirPages) {
 // their joint, and the task giver's bubble hangs below its own.
 TEST(BakedAssets, SaloonPicturesAreNotCutAtTheirSheetsEdges) {
     const nlohmann::json menu = checkArchive((assets() / "menuAssets.zip").string());
-    const auto& group = menu["textureGroups"][0];
-    const double scale = group["scaleFactor"];
-    std::map<std::string, nlohmann::json> textures;
-    for (const auto& atlas : group["atlases"])
-        for (const auto& t : atlas["textures"]) textures[t["symbol"]] = t;
-    // Points from the joint to the picture's edges in the sheet, without the ink and the shadow.
+    // Points from the joint to each picture's edges; a framed panel is the union of its pieces.
+    struct Extent {
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+    std::map<std::string, Extent> extents;
+    for (const auto& atlas : menu["textureGroups"][0]["atlases"]) {
+        const std::string file = atlas["file"];
+        const double scale = std::stod(file.substr(file.rfind('@') + 1));  // "atlasN@2x.png"
+        for (const auto& t : atlas["textures"]) {
+            const double x = t["origin"][0].get<double>() / scale, y = t["origin"][1].get<double>() / scale;
+            const Extent e{x, y, t["rect"][2].get<double>() / scale - x,
+                           t["rect"][3].get<double>() / scale - y};
+            const std::string symbol = t["symbol"];
+            for (const std::string& name : {symbol, symbol.substr(0, symbol.find('.'))}) {
+                auto [it, fresh] = extents.emplace(name, e);
+                if (fresh) continue;
+                it->second = {std::max(it->second.left, e.left), std::max(it->second.top, e.top),
+                              std::max(it->second.right, e.right), std::max(it->second.bottom, e.bottom)};
+            }
+        }
+    }
+    // Without the ink and the shadow.
     const struct {
         const char* symbol;
         double left, top, right, bottom;
@@ -241,14 +257,12 @@ TEST(BakedAssets, SaloonPicturesAreNotCutAtTheirSheetsEdges) {
                  {"giver_bubble_body", 255, 10, 15, 160}};
     for (const auto& d : drawn) {
         SCOPED_TRACE(d.symbol);
-        ASSERT_TRUE(textures.count(d.symbol));
-        const auto& t = textures[d.symbol];
-        const double x = t["origin"][0].get<double>() / scale, y = t["origin"][1].get<double>() / scale;
-        const double w = t["rect"][2].get<double>() / scale, h = t["rect"][3].get<double>() / scale;
-        EXPECT_GE(x, d.left);
-        EXPECT_GE(y, d.top);
-        EXPECT_GE(w - x, d.right);
-        EXPECT_GE(h - y, d.bottom);
+        ASSERT_TRUE(extents.count(d.symbol));
+        const Extent& e = extents[d.symbol];
+        EXPECT_GE(e.left, d.left);
+        EXPECT_GE(e.top, d.top);
+        EXPECT_GE(e.right, d.right);
+        EXPECT_GE(e.bottom, d.bottom);
     }
 }
 

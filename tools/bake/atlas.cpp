@@ -2,87 +2,158 @@
 
 #include "bake/bake_error.h"
 
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb_rect_pack.h>
-
 #include <algorithm>
+#include <numeric>
 
 namespace bw::bake {
 
 namespace {
 
-// Tries one atlas size for the waiting items; returns the indices that fitted.
-std::vector<int> tryPack(const std::vector<PackItem>& items, const std::vector<int>& waiting, int w, int h,
-                         std::vector<Placement>& placed, int atlas) {
-    std::vector<stbrp_rect> rects(waiting.size());
-    for (std::size_t i = 0; i < waiting.size(); ++i) {
-        const PackItem& item = items[waiting[i]];
-        rects[i] = {
-            static_cast<int>(i), item.width + 2 * kAtlasBorder, item.height + 2 * kAtlasBorder, 0, 0, 0};
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    bool contains(const Box& o) const {
+        return o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom();
     }
-    std::vector<stbrp_node> nodes(w);
-    stbrp_context context;
-    stbrp_init_target(&context, w, h, nodes.data(), static_cast<int>(nodes.size()));
-    stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
-    std::vector<int> fitted;
-    for (const stbrp_rect& r : rects) {
-        if (!r.was_packed) continue;
-        const int item = waiting[r.id];
-        placed[item] = {atlas, r.x + kAtlasBorder, r.y + kAtlasBorder};
-        fitted.push_back(item);
+    bool overlaps(const Box& o) const {
+        return o.x < right() && x < o.right() && o.y < bottom() && y < o.bottom();
     }
-    return fitted;
+};
+
+// Keeps every largest empty rectangle of the atlas; a picture goes where it leaves the least space
+// beside it, which packs mixed sizes far tighter than filling row by row.
+class FreeSpace {
+public:
+    FreeSpace(int width, int height) : free_{{0, 0, width, height}} {}
+
+    bool place(int width, int height, Box& at) {
+        long long bestShort = -1, bestLong = -1;
+        for (const Box& f : free_) {
+            if (width > f.width || height > f.height) continue;
+            const long long a = f.width - width, b = f.height - height;
+            const long long shortSide = std::min(a, b), longSide = std::max(a, b);
+            if (bestShort < 0 || shortSide < bestShort || (shortSide == bestShort && longSide < bestLong)) {
+                bestShort = shortSide;
+                bestLong = longSide;
+                at = {f.x, f.y, width, height};
+            }
+        }
+        if (bestShort < 0) return false;
+        split(at);
+        return true;
+    }
+
+private:
+    void split(const Box& used) {
+        std::vector<Box> next;
+        next.reserve(free_.size() + 4);
+        for (const Box& f : free_) {
+            if (!f.overlaps(used)) {
+                next.push_back(f);
+                continue;
+            }
+            if (used.x > f.x) next.push_back({f.x, f.y, used.x - f.x, f.height});
+            if (used.right() < f.right())
+                next.push_back({used.right(), f.y, f.right() - used.right(), f.height});
+            if (used.y > f.y) next.push_back({f.x, f.y, f.width, used.y - f.y});
+            if (used.bottom() < f.bottom())
+                next.push_back({f.x, used.bottom(), f.width, f.bottom() - used.bottom()});
+        }
+        // A rectangle inside another is no place of its own.
+        std::vector<char> inside(next.size(), 0);
+        for (std::size_t i = 0; i < next.size(); ++i)
+            for (std::size_t j = 0; j < next.size() && !inside[i]; ++j)
+                if (i != j && !inside[j] && next[j].contains(next[i]) &&
+                    (j < i || !next[i].contains(next[j])))
+                    inside[i] = 1;
+        free_.clear();
+        for (std::size_t i = 0; i < next.size(); ++i)
+            if (!inside[i]) free_.push_back(next[i]);
+    }
+
+    std::vector<Box> free_;
+};
+
+int bordered(int side) { return side + 2 * kAtlasBorder; }
+
+// Places the waiting items, largest first, into one atlas of w x h; returns those that did not fit.
+std::vector<int> fill(const std::vector<PackItem>& items, const std::vector<int>& waiting, int w, int h,
+                      std::vector<Placement>& placed, int atlas) {
+    FreeSpace space(w, h);
+    std::vector<int> rest;
+    for (int i : waiting) {
+        Box at;
+        if (space.place(bordered(items[i].width), bordered(items[i].height), at))
+            placed[i] = {atlas, at.x + kAtlasBorder, at.y + kAtlasBorder};
+        else
+            rest.push_back(i);
+    }
+    return rest;
 }
 
 }  // namespace
 
 std::vector<Placement> pack(const std::vector<PackItem>& items, std::vector<AtlasSize>& sizes, int maxSide) {
     std::vector<Placement> placed(items.size());
-    std::vector<int> waiting;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const PackItem& item = items[i];
-        if (item.width + 2 * kAtlasBorder > maxSide || item.height + 2 * kAtlasBorder > maxSide)
-            throw BakeError("part \"" + item.name + "\" is larger than an atlas (" + std::to_string(maxSide) +
-                            " pixels a side)");
-        waiting.push_back(static_cast<int>(i));
-    }
+    std::vector<int> waiting(items.size());
+    std::iota(waiting.begin(), waiting.end(), 0);
+    for (int i : waiting)
+        if (bordered(items[i].width) > maxSide || bordered(items[i].height) > maxSide)
+            throw BakeError("part \"" + items[i].name + "\" is larger than an atlas (" +
+                            std::to_string(maxSide) + " pixels a side)");
+    // Largest first; the index keeps the order the same for the same items.
+    std::stable_sort(waiting.begin(), waiting.end(), [&](int a, int b) {
+        const auto sa = static_cast<long long>(items[a].width) * items[a].height;
+        const auto sb = static_cast<long long>(items[b].width) * items[b].height;
+        return sa > sb;
+    });
     sizes.clear();
     while (!waiting.empty()) {
-        long long area = 0;
-        int widest = 1, tallest = 1;
-        for (int i : waiting) {
-            area += static_cast<long long>(items[i].width + 2 * kAtlasBorder) *
-                    (items[i].height + 2 * kAtlasBorder);
-            widest = std::max(widest, items[i].width + 2 * kAtlasBorder);
-            tallest = std::max(tallest, items[i].height + 2 * kAtlasBorder);
-        }
-        // Grow from the smallest power-of-two size that could hold them, the width first.
-        int w = 64, h = 64;
-        while (w < widest) w *= 2;
-        while (h < tallest) h *= 2;
-        while (static_cast<long long>(w) * h < area && (w < maxSide || h < maxSide)) (w <= h ? w : h) *= 2;
         const int atlas = static_cast<int>(sizes.size());
-        for (;;) {
-            w = std::min(w, maxSide);
-            h = std::min(h, maxSide);
-            std::vector<Placement> trial = placed;
-            const std::vector<int> fitted = tryPack(items, waiting, w, h, trial, atlas);
-            const bool all = fitted.size() == waiting.size();
-            if (all || (w == maxSide && h == maxSide)) {
-                placed = std::move(trial);
-                std::vector<int> rest;
-                for (int i : waiting)
-                    if (std::find(fitted.begin(), fitted.end(), i) == fitted.end()) rest.push_back(i);
-                waiting = std::move(rest);
-                break;
+        std::vector<Placement> trial = placed;
+        std::vector<int> rest = fill(items, waiting, maxSide, maxSide, trial, atlas);
+        int width = maxSide, height = maxSide;
+        if (rest.empty()) {
+            // The last atlas: the narrowest power-of-two width, then the least height, that holds the rest.
+            long long area = 0;
+            int widest = 1, tallest = 1;
+            for (int i : waiting) {
+                area += static_cast<long long>(bordered(items[i].width)) * bordered(items[i].height);
+                widest = std::max(widest, bordered(items[i].width));
+                tallest = std::max(tallest, bordered(items[i].height));
             }
-            (w <= h ? w : h) *= 2;
+            long long best = static_cast<long long>(maxSide) * maxSide + 1;
+            for (int w = 64; w <= maxSide; w *= 2) {
+                if (w < widest || static_cast<long long>(w) * maxSide < area) continue;
+                int low = std::max(tallest, static_cast<int>(area / w)), high = maxSide;
+                std::vector<Placement> fitted;
+                while (low < high) {
+                    const int mid = (low + high) / 2;
+                    std::vector<Placement> t = placed;
+                    if (fill(items, waiting, w, mid, t, atlas).empty())
+                        high = mid;
+                    else
+                        low = mid + 1;
+                }
+                std::vector<Placement> t = placed;
+                if (!fill(items, waiting, w, low, t, atlas).empty()) continue;
+                if (static_cast<long long>(w) * low < best) {
+                    best = static_cast<long long>(w) * low;
+                    width = w;
+                    height = low;
+                    trial = std::move(t);
+                }
+            }
         }
-        // Shrink the height to what is used, so the last atlas carries no empty rows.
+        placed = std::move(trial);
+        waiting = std::move(rest);
+        // Shrink the height to what is used, so that the atlas carries no empty rows.
         int used = 0;
         for (std::size_t i = 0; i < items.size(); ++i)
             if (placed[i].atlas == atlas) used = std::max(used, placed[i].y + items[i].height + kAtlasBorder);
-        sizes.push_back({w, std::max(used, 1)});
+        sizes.push_back({width, std::max(std::min(used, height), 1)});
     }
     return placed;
 }

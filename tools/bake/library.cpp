@@ -2,6 +2,7 @@
 
 #include "bake/atlas.h"
 #include "bake/bake_error.h"
+#include "bake/framed_part.h"
 #include "bake/sheet.h"
 #include "bake/sheet_cache.h"
 #include "bake/symbols.h"
@@ -314,14 +315,26 @@ Sources readSources(const LibrarySpec& plan, std::vector<std::string>* rendered)
     std::vector<std::vector<Part>> sheetParts = renderSheets(sheets, jobs, plan.cacheFolder, rendered);
 
     Sources sources;
+    const auto addPart = [&](const Part& part) {
+        const auto [it, added] = sources.parts.emplace(part.symbol, part);
+        if (!added)
+            fail(part.where.file, part.where.line,
+                 "part \"" + part.symbol + "\" is also drawn in " + it->second.where.file);
+    };
+    std::vector<Movie> framed;
     for (std::vector<Part>& parts : sheetParts)
         for (Part& part : parts) {
-            const auto [it, added] = sources.parts.emplace(part.symbol, part);
-            if (!added)
-                fail(part.where.file, part.where.line,
-                     "part \"" + part.symbol + "\" is also drawn in " + it->second.where.file);
+            if (part.frame == std::array<int, 4>{}) {
+                addPart(part);
+                continue;
+            }
+            FramedPieces split = splitFramedPart(part);
+            for (const Part& piece : split.pieces) addPart(piece);
+            framed.push_back(std::move(split.movie));
         }
-    for (std::vector<Movie>& movies : readingMovies.get())
+    std::vector<std::vector<Movie>> fileMovies = readingMovies.get();
+    fileMovies.push_back(std::move(framed));
+    for (std::vector<Movie>& movies : fileMovies)
         for (Movie& movie : movies) {
             if (sources.parts.count(movie.id))
                 fail(movie.where.file, movie.where.line, "movie \"" + movie.id + "\" has the name of a part");

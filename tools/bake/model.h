@@ -29,6 +29,8 @@ struct Part {
     bool clear = false;
     // Pixels a point it is baked at: kPixelsPerPoint, or 1 for a large, soft backdrop.
     int density = kPixelsPerPoint;
+    // Widths of a framed panel's edges in its pixels (top, right, bottom, left); all 0 when not framed.
+    std::array<int, 4> frame{};
 };
 
 using Pair = std::array<double, 2>;

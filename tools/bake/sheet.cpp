@@ -7,11 +7,14 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <vector>
 
 namespace bw::bake {
 
@@ -36,6 +39,21 @@ Pair parseTranslate(const std::string& file, int line, const std::string& transf
     if (!std::regex_match(transform, m, translate))
         fail(file, line, "a part may only be moved with translate(X Y), not \"" + transform + "\"");
     return {std::stod(m[1].str()), m[2].matched ? std::stod(m[2].str()) : 0.0};
+}
+
+// "T" for four equal edges or "T R B L", whole points.
+std::array<int, 4> parseFrame(const std::string& file, int line, const std::string& id,
+                              const std::string& text) {
+    if (text.empty()) return {};
+    std::istringstream in(text);
+    std::vector<int> edges;
+    for (int v = 0; in >> v;) edges.push_back(v);
+    const bool whole = in.eof() && (edges.size() == 1 || edges.size() == 4);
+    if (!whole || std::any_of(edges.begin(), edges.end(), [](int v) { return v < 0; }))
+        fail(file, line,
+             "part \"" + id + "\": data-frame is \"" + text + "\", not T or T R B L in whole points");
+    if (edges.size() == 1) return {edges[0], edges[0], edges[0], edges[0]};
+    return {edges[0], edges[1], edges[2], edges[3]};
 }
 
 struct RsvgDeleter {
@@ -89,7 +107,8 @@ SheetOutline readSheet(const std::string& file) {
                      fmt::format("part \"{}\": data-density is \"{}\", not 1 or {}", id, d, kPixelsPerPoint));
             density = std::stoi(d);
         }
-        sheet.parts.push_back({id, parseTranslate(file, line, attribute(n, "transform")), line, density});
+        sheet.parts.push_back({id, parseTranslate(file, line, attribute(n, "transform")), line, density,
+                               parseFrame(file, line, id, attribute(n, "data-frame"))});
     }
     return sheet;
 }
@@ -135,7 +154,10 @@ Part SheetRenderer::render(const PartOutline& p) const {
         seen = {margin, margin, std::max(1, static_cast<int>(std::lround(ink.width * k))),
                 std::max(1, static_cast<int>(std::lround(ink.height * k)))};
     }
-    return {p.id, crop(full, seen), {joint[0] - seen.x, joint[1] - seen.y}, {file, p.line}, clear, p.density};
+    std::array<int, 4> frame{};
+    for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = p.frame[i] * static_cast<int>(k);
+    return {p.id, crop(full, seen), {joint[0] - seen.x, joint[1] - seen.y}, {file, p.line}, clear, p.density,
+            frame};
 }
 
 Surface renderWholeSheet(const std::string& file, double pixelsPerPoint) {

@@ -4,6 +4,7 @@
 
 #include "bake/model.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct PartOutline {
     Pair joint{0, 0};  // in sheet points
     int line = 0;
     int density = kPixelsPerPoint;  // its data-density attribute
+    std::array<int, 4> frame{};     // its data-frame attribute: edge widths in points
 };
 
 struct SheetOutline {

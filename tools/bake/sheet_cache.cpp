@@ -23,7 +23,7 @@ using Bytes = std::vector<unsigned char>;
 
 // An entry: the magic, its key, the SHA-256 of the rest, then the parts. Native byte order: the cache
 // lives in one build folder and is never shared between machines.
-constexpr char kMagic[8] = {'B', 'W', 'P', 'A', 'R', 'T', 'S', '1'};
+constexpr char kMagic[8] = {'B', 'W', 'P', 'A', 'R', 'T', 'S', '2'};
 constexpr std::size_t kHashLength = 64;  // hex digits of a SHA-256
 constexpr std::size_t kHeaderLength = sizeof kMagic + 2 * kHashLength;
 constexpr const char* kExtension = ".parts";
@@ -88,6 +88,7 @@ void putPart(Bytes& out, const Part& part) {
     put(out, static_cast<std::int32_t>(part.where.line));
     put(out, static_cast<std::uint8_t>(part.clear));
     put(out, static_cast<std::int32_t>(part.density));
+    for (int edge : part.frame) put(out, static_cast<std::int32_t>(edge));
     put(out, part.origin[0]);
     put(out, part.origin[1]);
     cairo_surface_flush(part.pixels.get());
@@ -110,6 +111,7 @@ std::optional<Part> getPart(Reader& in, const std::string& sheet) {
     part.where = {sheet, in.get<std::int32_t>()};
     part.clear = in.get<std::uint8_t>() != 0;
     part.density = in.get<std::int32_t>();
+    for (int& edge : part.frame) edge = in.get<std::int32_t>();
     part.origin = {in.get<double>(), in.get<double>()};
     const auto w = in.get<std::int32_t>(), h = in.get<std::int32_t>();
     constexpr std::int32_t kLargestSide = 32767;  // cairo's limit
