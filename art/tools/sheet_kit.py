@@ -19,7 +19,7 @@ CEL = """<filter id="cel" x="-10%" y="-10%" width="120%" height="120%" color-int
     <feComposite in="SourceAlpha" in2="lit" operator="out" result="band"/>
     <feFlood flood-color="#3a1030" flood-opacity=".28"/>
     <feComposite in2="band" operator="in" result="shade"/>
-    <feMorphology in="SourceAlpha" operator="erode" radius="3" result="inside"/>
+    <feOffset in="SourceAlpha" dx="-3" dy="-3" result="nw"/><feOffset in="SourceAlpha" dx="3" dy="-3" result="ne"/><feOffset in="SourceAlpha" dx="-3" dy="3" result="sw"/><feOffset in="SourceAlpha" dx="3" dy="3" result="se"/><feComposite in="nw" in2="ne" operator="in" result="north"/><feComposite in="sw" in2="se" operator="in" result="south"/><feComposite in="north" in2="south" operator="in" result="inside"/>
     <feOffset in="inside" dx="2" dy="3" result="unlit"/>
     <feComposite in="inside" in2="unlit" operator="out" result="edge"/>
     <feFlood flood-color="#fff3c4" flood-opacity=".45"/>

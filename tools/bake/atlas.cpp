@@ -3,7 +3,10 @@
 #include "bake/bake_error.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <numeric>
+#include <utility>
 
 namespace bw::bake {
 
@@ -93,22 +96,10 @@ std::vector<int> fill(const std::vector<PackItem>& items, const std::vector<int>
     return rest;
 }
 
-}  // namespace
-
-std::vector<Placement> pack(const std::vector<PackItem>& items, std::vector<AtlasSize>& sizes, int maxSide) {
+// Packs the items in the order given, each atlas filled before the next is begun.
+std::vector<Placement> packInOrder(const std::vector<PackItem>& items, std::vector<int> waiting,
+                                   std::vector<AtlasSize>& sizes, int maxSide) {
     std::vector<Placement> placed(items.size());
-    std::vector<int> waiting(items.size());
-    std::iota(waiting.begin(), waiting.end(), 0);
-    for (int i : waiting)
-        if (bordered(items[i].width) > maxSide || bordered(items[i].height) > maxSide)
-            throw BakeError("part \"" + items[i].name + "\" is larger than an atlas (" +
-                            std::to_string(maxSide) + " pixels a side)");
-    // Largest first; the index keeps the order the same for the same items.
-    std::stable_sort(waiting.begin(), waiting.end(), [&](int a, int b) {
-        const auto sa = static_cast<long long>(items[a].width) * items[a].height;
-        const auto sb = static_cast<long long>(items[b].width) * items[b].height;
-        return sa > sb;
-    });
     sizes.clear();
     while (!waiting.empty()) {
         const int atlas = static_cast<int>(sizes.size());
@@ -156,6 +147,46 @@ std::vector<Placement> pack(const std::vector<PackItem>& items, std::vector<Atla
         sizes.push_back({width, std::max(std::min(used, height), 1)});
     }
     return placed;
+}
+
+}  // namespace
+
+std::vector<Placement> pack(const std::vector<PackItem>& items, std::vector<AtlasSize>& sizes, int maxSide) {
+    for (const PackItem& item : items)
+        if (bordered(item.width) > maxSide || bordered(item.height) > maxSide)
+            throw BakeError("part \"" + item.name + "\" is larger than an atlas (" + std::to_string(maxSide) +
+                            " pixels a side)");
+    // Which order packs tightest depends on the mix of shapes: each is tried, largest first by area,
+    // by the longer side, by height and by width; the stable sort keeps the same items in one order.
+    const auto area = [](const PackItem& i) { return static_cast<long long>(i.width) * i.height; };
+    const std::function<long long(const PackItem&)> keys[] = {
+        area, [](const PackItem& i) { return std::max(i.width, i.height); },
+        [](const PackItem& i) { return i.height; }, [](const PackItem& i) { return i.width; }};
+    std::vector<std::future<std::pair<std::vector<Placement>, std::vector<AtlasSize>>>> trials;
+    for (const auto& key : keys)
+        trials.push_back(std::async(std::launch::async, [&items, &key, maxSide] {
+            std::vector<int> order(items.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return key(items[a]) > key(items[b]); });
+            std::vector<AtlasSize> trialSizes;
+            std::vector<Placement> trial = packInOrder(items, std::move(order), trialSizes, maxSide);
+            return std::pair(std::move(trial), std::move(trialSizes));
+        }));
+    std::vector<Placement> best;
+    long long bestArea = 0;
+    for (auto& future : trials) {
+        auto [trial, trialSizes] = future.get();
+        long long total = 0;
+        for (const AtlasSize& s : trialSizes) total += static_cast<long long>(s.width) * s.height;
+        if (best.empty() || trialSizes.size() < sizes.size() ||
+            (trialSizes.size() == sizes.size() && total < bestArea)) {
+            best = std::move(trial);
+            sizes = std::move(trialSizes);
+            bestArea = total;
+        }
+    }
+    return best;
 }
 
 }  // namespace bw::bake

@@ -200,7 +200,8 @@ struct ZipWriter {
             if (source) zip_source_free(source);
             fail(path_, 0, "cannot add " + name + ": " + zip_strerror(archive_));
         }
-        zip_set_file_compression(archive_, index, compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+        // A light level: the description deflates almost as well, in a fraction of the time.
+        zip_set_file_compression(archive_, index, compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, compress ? 3 : 0);
         // A fixed time keeps the same sources baking to the same bytes.
         zip_file_set_mtime(archive_, index, 315532800, 0);
     }

@@ -3,6 +3,7 @@
 #include "bake/bake_error.h"
 
 #include <fmt/format.h>
+#include <gio/gio.h>
 #include <librsvg/rsvg.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -18,10 +19,14 @@
 
 namespace bw::bake {
 
+void RsvgDeleter::operator()(_RsvgHandle* h) const { g_object_unref(h); }
+
 namespace {
 
 // Shapes may stray a little outside what librsvg reports as drawn (filters, antialiasing).
 constexpr double kMarginPoints = 2;
+// Points across the viewport that a part is measured through.
+constexpr double kMeasuringViewport = 64;
 
 std::string attribute(xmlNode* node, const char* name) {
     xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
@@ -55,10 +60,6 @@ std::array<int, 4> parseFrame(const std::string& file, int line, const std::stri
     if (edges.size() == 1) return {edges[0], edges[0], edges[0], edges[0]};
     return {edges[0], edges[1], edges[2], edges[3]};
 }
-
-struct RsvgDeleter {
-    void operator()(RsvgHandle* h) const { g_object_unref(h); }
-};
 
 std::unique_ptr<RsvgHandle, RsvgDeleter> openHandle(const std::string& file) {
     GError* error = nullptr;
@@ -114,17 +115,58 @@ SheetOutline readSheet(const std::string& file) {
 }
 
 SheetRenderer::SheetRenderer(const std::string& file)
-    : outline_(readSheet(file)), handle_(openHandle(file).release()) {}
+    : outline_(readSheet(file)),
+      handle_(openHandle(file).release()),
+      doc_(xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)) {
+    if (!doc_) fail(file, 0, "not XML");
+}
 
-SheetRenderer::~SheetRenderer() { g_object_unref(handle_); }
+SheetRenderer::~SheetRenderer() {
+    g_object_unref(handle_);
+    xmlFreeDoc(doc_);
+}
 
-Part SheetRenderer::render(const PartOutline& p) const {
+std::unique_ptr<RsvgHandle, RsvgDeleter> SheetRenderer::openView(double x, double y, double width,
+                                                                 double height) {
+    xmlNode* root = xmlDocGetRootElement(doc_);
+    const auto set = [root](const char* name, const std::string& value) {
+        xmlSetProp(root, reinterpret_cast<const xmlChar*>(name),
+                   reinterpret_cast<const xmlChar*>(value.c_str()));
+    };
+    set("viewBox", fmt::format("{} {} {} {}", x, y, width, height));
+    set("width", fmt::format("{}", width));
+    set("height", fmt::format("{}", height));
+    xmlChar* text = nullptr;
+    int length = 0;
+    xmlDocDumpMemory(doc_, &text, &length);
+    GInputStream* stream = g_memory_input_stream_new_from_data(text, length, nullptr);
+    GFile* base = g_file_new_for_path(outline_.file.c_str());
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    g_object_unref(base);
+    g_object_unref(stream);
+    xmlFree(text);
+    if (!handle) {
+        std::string what = error ? error->message : "cannot read";
+        g_clear_error(&error);
+        fail(outline_.file, 0, what);
+    }
+    return std::unique_ptr<RsvgHandle, RsvgDeleter>(handle);
+}
+
+Part SheetRenderer::render(const PartOutline& p) {
     const std::string& file = outline_.file;
-    const RsvgRectangle viewport{0, 0, outline_.size[0], outline_.size[1]};
+    // librsvg gives a layer's geometry in the sheet's points whatever the viewport, but sizes the
+    // surfaces that it measures and filters on by the viewport: on a large sheet each part took
+    // seconds. So a part is measured through a small viewport and drawn from a copy of the sheet whose
+    // view is the part's own box.
+    const double measure = kMeasuringViewport / std::max(outline_.size[0], outline_.size[1]);
+    const RsvgRectangle small{0, 0, outline_.size[0] * measure, outline_.size[1] * measure};
     const std::string layer = "#" + p.id;
     RsvgRectangle ink{}, logical{};
     GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(handle_, layer.c_str(), &viewport, &ink, &logical, &error)) {
+    if (!rsvg_handle_get_geometry_for_layer(handle_, layer.c_str(), &small, &ink, &logical, &error)) {
         std::string what = error ? error->message : "cannot measure";
         g_clear_error(&error);
         fail(file, p.line, "part \"" + p.id + "\": " + what);
@@ -134,10 +176,12 @@ Part SheetRenderer::render(const PartOutline& p) const {
     const double left = ink.x - kMarginPoints, top = ink.y - kMarginPoints;
     Surface full = makeSurface(static_cast<int>(std::ceil((ink.width + 2 * kMarginPoints) * k)),
                                static_cast<int>(std::ceil((ink.height + 2 * kMarginPoints) * k)));
+    const double width = widthOf(full) / k, height = heightOf(full) / k;
+    const auto view = openView(outline_.viewOrigin[0] + left, outline_.viewOrigin[1] + top, width, height);
+    const RsvgRectangle viewport{0, 0, width, height};
     cairo_t* cr = cairo_create(full.get());
     cairo_scale(cr, k, k);
-    cairo_translate(cr, -left, -top);
-    const bool ok = rsvg_handle_render_layer(handle_, cr, layer.c_str(), &viewport, &error);
+    const bool ok = rsvg_handle_render_layer(view.get(), cr, layer.c_str(), &viewport, &error);
     cairo_destroy(cr);
     if (!ok) {
         std::string what = error ? error->message : "cannot render";

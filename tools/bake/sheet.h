@@ -5,10 +5,12 @@
 #include "bake/model.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct _RsvgHandle;
+struct _xmlDoc;
 
 namespace bw::bake {
 
@@ -31,6 +33,10 @@ struct SheetOutline {
 // translate, or a part id that appears twice.
 SheetOutline readSheet(const std::string& file);
 
+struct RsvgDeleter {
+    void operator()(_RsvgHandle* h) const;
+};
+
 // An opened sheet, ready to render its parts. One thread at a time may use it.
 class SheetRenderer {
 public:
@@ -40,11 +46,15 @@ public:
     SheetRenderer& operator=(const SheetRenderer&) = delete;
 
     const SheetOutline& outline() const { return outline_; }
-    Part render(const PartOutline& part) const;
+    Part render(const PartOutline& part);
 
 private:
+    // The sheet seen through a view of its points from (x, y), width by height.
+    std::unique_ptr<_RsvgHandle, RsvgDeleter> openView(double x, double y, double width, double height);
+
     SheetOutline outline_;
     _RsvgHandle* handle_;
+    _xmlDoc* doc_;
 };
 
 // Renders the whole sheet at `pixelsPerPoint`; used for loose pictures.

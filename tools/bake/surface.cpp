@@ -3,6 +3,7 @@
 #include "bake/bake_error.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <png.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -147,14 +148,48 @@ void blitExtruded(const Surface& dst, const Surface& src, int x, int y, int extr
 }
 
 std::vector<unsigned char> encodePng(const Surface& s) {
+    cairo_surface_flush(s.get());
+    const int w = widthOf(s), h = heightOf(s);
+    const bool opaque = cairo_image_surface_get_format(s.get()) == CAIRO_FORMAT_RGB24;
+    const int channels = opaque ? 3 : 4;
     std::vector<unsigned char> bytes;
-    const auto sink = [](void* closure, const unsigned char* data, unsigned int length) {
-        auto* out = static_cast<std::vector<unsigned char>*>(closure);
-        out->insert(out->end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(s.get(), sink, &bytes) != CAIRO_STATUS_SUCCESS)
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
         throw BakeError("cannot encode a PNG");
+    }
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(p));
+            out->insert(out->end(), data, data + length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // One filter and a light compression: an atlas encodes several times faster than with every
+    // filter tried on each row, for files a few per cent larger, which the game reads as fast.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, 3);
+    png_write_info(png, info);
+    std::vector<unsigned char> line(static_cast<std::size_t>(w) * channels);
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* p = row(s, y);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t a = opaque ? 255 : p[x] >> 24;
+            unsigned char* o = &line[static_cast<std::size_t>(x) * channels];
+            for (int c = 0; c < 3; ++c) {
+                const std::uint32_t v = (p[x] >> (16 - 8 * c)) & 255;  // premultiplied red, green, blue
+                o[c] = static_cast<unsigned char>(a == 0 ? 0 : (v * 255 + a / 2) / a);
+            }
+            if (!opaque) o[3] = static_cast<unsigned char>(a);
+        }
+        png_write_row(png, line.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return bytes;
 }
 
