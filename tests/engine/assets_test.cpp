@@ -247,6 +247,43 @@ TEST_F(AssetsTest, RemovingDropsTheAssetOfThatKindOnly) {
     EXPECT_TRUE(gpu.live.empty());
 }
 
+TEST_F(AssetsTest, PictureFilesWithTheSameBytesShareOneTexture) {
+    writePng("assets/fonts/red_font_1.png");
+    writePng("assets/fonts/white_font_1@2x.png");
+    write("assets/fonts/yellow_font_1.png", kOpaquePng, sizeof kOpaquePng);
+    assets.enqueue("assets/fonts");
+    assets.loadQueue({});
+    frames.runAll();
+    EXPECT_EQ(gpu.live.size(), 2u);
+    TexturePtr red = assets.getTexture("red_font_1"), white = assets.getTexture("white_font_1");
+    ASSERT_TRUE(red && white);
+    EXPECT_EQ(red->gpuId(), white->gpuId());
+    EXPECT_FLOAT_EQ(white->width(), red->width() / 2);  // each keeps its own density
+    EXPECT_NE(assets.getTexture("yellow_font_1")->gpuId(), red->gpuId());
+
+    // Equal hashes are checked against the earlier file, which has changed here.
+    write("assets/fonts/red_font_1.png", kOpaquePng, sizeof kOpaquePng);
+    assets.removeAsset("white_font_1", AssetKind::Texture);
+    writePng("assets/more/orange_font_1.png");
+    assets.enqueue("assets/more");
+    assets.loadQueue({});
+    frames.runAll();
+    EXPECT_NE(assets.getTexture("orange_font_1")->gpuId(), red->gpuId());
+
+    // The first picture has gone with its textures; orange_font_1's, of the same bytes, is found.
+    red.reset();
+    white.reset();
+    assets.removeAsset("red_font_1", AssetKind::Texture);
+    writePng("assets/last/purple_font_1.png");
+    const std::size_t before = gpu.live.size();
+    assets.enqueue("assets/last");
+    assets.loadQueue({});
+    frames.runAll();
+    EXPECT_EQ(gpu.live.size(), before);
+    EXPECT_EQ(assets.getTexture("purple_font_1")->gpuId(), assets.getTexture("orange_font_1")->gpuId());
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(AssetsTest, AStepAfterTheManagerIsGoneDoesNothing) {
     writePng("assets/textures/a.png");
     auto other = std::make_unique<AssetManager>(gpu, root, frames.poster());
