@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 
@@ -17,14 +19,10 @@ struct BadFont : std::runtime_error {
 
 std::uint32_t colour(const nlohmann::json& j) {
     const auto text = j.get<std::string>();
-    std::size_t used = 0;
-    unsigned long value = 0;
-    try {
-        if (text.size() == 7 && text[0] == '#') value = std::stoul(text.substr(1), &used, 16);
-    } catch (const std::logic_error&) {
-    }
-    if (used != 6) throw BadFont("\"" + text + "\" is no colour \"#rrggbb\"");
-    return std::uint32_t(value);
+    if (text.size() != 7 || text[0] != '#' ||
+        !std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c); }))
+        throw BadFont("\"" + text + "\" is no colour \"#rrggbb\"");
+    return std::uint32_t(std::stoul(text.substr(1), nullptr, 16));
 }
 
 GlyphMask mask(const nlohmann::json& j, const TexturePtr& page, float scale) {

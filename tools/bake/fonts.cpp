@@ -11,6 +11,8 @@
 #include <stb_image_write.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -20,23 +22,19 @@ namespace bw::bake {
 
 namespace {
 
-struct Colour {
-    double r = 1, g = 1, b = 1;
-    std::string text;  // "#rrggbb", as written
-};
-
 struct Style {
     std::string name;
-    Colour top, bottom;  // the fill runs from the cap height to the baseline
-    Pair shadow{0, 0};   // points; an ink copy of the outlined letter below it
+    std::string top, bottom;  // "#rrggbb"; the fill runs from the cap height to the baseline
+    Pair shadow{0, 0};        // points; an ink copy of the outlined letter below it
 };
 
-Colour parseColour(const std::string& file, const YAML::Node& n) {
+// The colour as written, "#rrggbb", which the descriptors carry on.
+std::string parseColour(const std::string& file, const YAML::Node& n) {
     const std::string text = n.IsScalar() ? n.Scalar() : "";
-    unsigned value = 0;
-    if (text.size() != 7 || text[0] != '#' || std::sscanf(text.c_str() + 1, "%x", &value) != 1)
+    if (text.size() != 7 || text[0] != '#' ||
+        !std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c); }))
         fail(file, n.Mark().line + 1, "a colour is written \"#rrggbb\"");
-    return {((value >> 16) & 255) / 255.0, ((value >> 8) & 255) / 255.0, (value & 255) / 255.0, text};
+    return text;
 }
 
 // One coverage mask of a glyph and where it lies from the pen at the top of the line (pixels).
@@ -136,7 +134,7 @@ void bakeFonts(const std::string& configFile, const std::string& faceFile, const
     };
     double size = 0;
     double outline = 0;  // points of ink outside the letters
-    Colour ink;
+    std::string ink;
     std::vector<std::pair<unsigned long, unsigned long>> ranges;
     std::vector<Style> styles;
     try {
@@ -262,8 +260,8 @@ void bakeFonts(const std::string& configFile, const std::string& faceFile, const
         fnt["base"] = pt(fe.ascent);
         fnt["page"] = style.name + ".png";
         fnt["pageSize"] = {sizes[0].width, sizes[0].height};
-        fnt["ink"] = ink.text;
-        fnt["fill"] = {style.top.text, style.bottom.text};
+        fnt["ink"] = ink;
+        fnt["fill"] = {style.top, style.bottom};
         // The cap height, taken as 0.72 of the ascent, to the baseline.
         fnt["band"] = {pt(fe.ascent * 0.28), pt(fe.ascent)};
         fnt["shadow"] = {style.shadow[0], style.shadow[1]};
