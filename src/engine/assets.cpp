@@ -165,16 +165,47 @@ void AssetManager::loadFile(const fs::path& file, std::size_t& bytesRead) {
     }
 }
 
-TexturePtr AssetManager::readTexture(const fs::path& file, std::size_t& bytesRead) const {
+TexturePtr AssetManager::readTexture(const fs::path& file, std::size_t& bytesRead) {
+    std::shared_ptr<GpuPicture> shared;
+    std::size_t hash = 0;
     PictureFile picture;
     {
         const Bytes bytes = readFile(file);
         bytesRead += bytes.size();
-        picture = decodePicture(bytes, OpaquePng::Rgb565);
+        hash = std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        shared = sameAsBefore(bytes, hash, bytesRead);
+        if (!shared) picture = decodePicture(bytes, OpaquePng::Rgb565);
+    }
+    if (!shared) {
+        shared = uploadPicture(gpu_, picture);
+        picturesRead_.emplace(hash, PictureRead{file, shared});
     }
     int density = densitySuffix(file.stem().string());
     float scale = density > 0 ? float(density) : scaleFactor_;
-    return std::make_shared<const Texture>(uploadPicture(gpu_, picture), scale);
+    return std::make_shared<const Texture>(std::move(shared), scale);
+}
+
+std::shared_ptr<GpuPicture> AssetManager::sameAsBefore(const Bytes& bytes, std::size_t hash,
+                                                       std::size_t& bytesRead) {
+    auto [it, end] = picturesRead_.equal_range(hash);
+    while (it != end) {
+        std::shared_ptr<GpuPicture> picture = it->second.picture.lock();
+        if (!picture) {
+            it = picturesRead_.erase(it);
+            continue;
+        }
+        // Equal hashes do not prove equal bytes, and the earlier file is read again rather than kept.
+        try {
+            const Bytes before = readFile(it->second.file);
+            bytesRead += before.size();
+            if (before == bytes) return picture;
+        } catch (const std::exception&) {
+            // Gone or unreadable since: this picture is uploaded on its own.
+        }
+        ++it;
+    }
+    return nullptr;
 }
 
 TexturePtr AssetManager::loadLoosePicture(const std::string& path) {

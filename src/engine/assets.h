@@ -1,6 +1,7 @@
 // The asset manager: files and folders of the application folder, queued, loaded over several display
 // frames with progress reports, and then looked up by name. A name is the file name without folder and
-// extension; a loose picture named "x@2x" has two pixels a point and is found as "x".
+// extension; a loose picture named "x@2x" has two pixels a point and is found as "x". Picture files
+// with the same bytes share one texture on the GPU.
 #pragma once
 
 #include <cstdint>
@@ -80,7 +81,9 @@ private:
     void startNext();
     void step();
     void loadFile(const std::filesystem::path& file, std::size_t& bytesRead);
-    TexturePtr readTexture(const std::filesystem::path& file, std::size_t& bytesRead) const;
+    TexturePtr readTexture(const std::filesystem::path& file, std::size_t& bytesRead);
+    // The picture on the GPU of a file read before whose bytes are `bytes`, or null.
+    std::shared_ptr<GpuPicture> sameAsBefore(const Bytes& bytes, std::size_t hash, std::size_t& bytesRead);
     std::string shown(const std::filesystem::path& file) const;
 
     platform::Gpu& gpu_;
@@ -94,6 +97,11 @@ private:
     std::map<std::string, TexturePtr, std::less<>> textures_;
     std::map<std::string, std::filesystem::path, std::less<>> sounds_;
     std::map<std::string, BytesPtr, std::less<>> blobs_;
+    struct PictureRead {
+        std::filesystem::path file;
+        std::weak_ptr<GpuPicture> picture;  // gone with the last texture that shows it
+    };
+    std::multimap<std::size_t, PictureRead> picturesRead_;  // by the hash of the file's bytes
     // Posted steps hold this weakly, so a step that outlives the manager does nothing.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

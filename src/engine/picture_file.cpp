@@ -79,33 +79,46 @@ PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque)
     const bool known = stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels);
     if (known && (w > kMaxSide || h > kMaxSide))
         throw PictureError(fmt::format("{}x{} pixels is larger than {} a side", w, h, kMaxSide));
-    const bool to565 = known && channels == 3 && opaque == OpaquePng::Rgb565 && isPng(bytes);
+    const bool png = known && isPng(bytes);
+    const PixelFormat format = png && channels == 2                                  ? PixelFormat::GreyAlpha
+                               : png && channels == 3 && opaque == OpaquePng::Rgb565 ? PixelFormat::Rgb565
+                                                                                     : PixelFormat::Rgba8;
+    const int wanted = format == PixelFormat::GreyAlpha ? 2 : format == PixelFormat::Rgb565 ? 3 : 4;
     stbi_uc* decoded =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, to565 ? 3 : 4);
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, wanted);
     if (!decoded) throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
 
     const std::size_t n = static_cast<std::size_t>(w) * h;
-    if (to565) {
+    if (format == PixelFormat::Rgb565) {
         packRgb565(decoded, n);
         // Gives the last third of the buffer back.
         void* shrunk = realloc(decoded, n * 2);
-        return {w, h, PixelBuffer(shrunk ? shrunk : decoded, n * 2), true};
+        return {w, h, PixelBuffer(shrunk ? shrunk : decoded, n * 2), format};
     }
-    for (std::size_t i = 0; i < n * 4; i += 4) {
-        unsigned a = decoded[i + 3];
+    const std::size_t stride = static_cast<std::size_t>(wanted);
+    for (std::size_t i = 0; i < n * stride; i += stride) {
+        unsigned a = decoded[i + stride - 1];
         if (a == 255) continue;
-        for (int c = 0; c < 3; ++c)
+        for (std::size_t c = 0; c + 1 < stride; ++c)
             decoded[i + c] = static_cast<std::uint8_t>((decoded[i + c] * a + 127) / 255);
     }
-    return {w, h, PixelBuffer(decoded, n * 4), false};
+    return {w, h, PixelBuffer(decoded, n * stride), format};
 }
 
 std::shared_ptr<GpuPicture> uploadPicture(platform::Gpu& gpu, const PictureFile& picture) {
-    std::uint32_t id =
-        picture.opaque
-            ? gpu.createOpaqueTexture(picture.width, picture.height,
-                                      reinterpret_cast<const std::uint16_t*>(picture.pixels.data()))
-            : gpu.createTexture(picture.width, picture.height, picture.pixels.data());
+    std::uint32_t id = 0;
+    switch (picture.format) {
+        case PixelFormat::Rgba8:
+            id = gpu.createTexture(picture.width, picture.height, picture.pixels.data());
+            break;
+        case PixelFormat::Rgb565:
+            id = gpu.createOpaqueTexture(picture.width, picture.height,
+                                         reinterpret_cast<const std::uint16_t*>(picture.pixels.data()));
+            break;
+        case PixelFormat::GreyAlpha:
+            id = gpu.createMaskTexture(picture.width, picture.height, picture.pixels.data());
+            break;
+    }
     if (!id)
         throw PictureError(
             fmt::format("the graphics device refused a {}x{} texture", picture.width, picture.height));

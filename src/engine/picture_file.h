@@ -1,5 +1,6 @@
-// Loose pictures and atlas pages: PNG or JPEG bytes decoded to premultiplied RGBA8, or to 16-bit RGB565
-// for the opaque pictures that the baker has dithered to those levels, and put on the GPU.
+// Loose pictures and atlas pages: PNG or JPEG bytes decoded to premultiplied RGBA8, to 16-bit RGB565
+// for the opaque pictures that the baker has dithered to those levels, or to premultiplied grey and
+// alpha for a grey PNG with alpha (the fonts' coverage masks), and put on the GPU.
 #pragma once
 
 #include <cstdint>
@@ -34,13 +35,18 @@ private:
     std::size_t bytes_ = 0;
 };
 
+enum class PixelFormat {
+    Rgba8,      // premultiplied RGBA bytes
+    Rgb565,     // native-endian 16-bit words of 5 bits red, 6 green and 5 blue
+    GreyAlpha,  // premultiplied pairs of grey and alpha bytes
+};
+
 struct PictureFile {
     int width = 0;
     int height = 0;
-    // Row by row, top row first: premultiplied RGBA bytes, or, when `opaque`, native-endian 16-bit
-    // words of 5 bits red, 6 green and 5 blue.
+    // Row by row, top row first.
     PixelBuffer pixels;
-    bool opaque = false;
+    PixelFormat format = PixelFormat::Rgba8;
 };
 
 // How a PNG without alpha is decoded. The baker dithers every opaque picture to 5:6:5 levels, so the

@@ -17,8 +17,8 @@ struct BitmapLine {
 };
 
 // Lays `text` out in a bitmap font at `scale`, breaking at blanks when a line would pass `boxWidth`.
-std::vector<BitmapLine> bitmapLines(const BitmapFont& font, const std::u32string& text, float scale, bool wrap,
-                                    float boxWidth) {
+std::vector<BitmapLine> bitmapLines(const BitmapFont& font, const std::u32string& text, float scale,
+                                    bool wrap, float boxWidth) {
     auto advance = [&](char32_t c) {
         const BitmapGlyph* g = font.glyph(c);
         return g ? g->advance * scale : font.size * 0.3f * scale;
@@ -51,7 +51,8 @@ std::vector<BitmapLine> bitmapLines(const BitmapFont& font, const std::u32string
 
 }  // namespace
 
-TextField::TextField(float width, float height, std::string text, std::string font, float size, std::uint32_t colour)
+TextField::TextField(float width, float height, std::string text, std::string font, float size,
+                     std::uint32_t colour)
     : width_(width), height_(height), text_(std::move(text)) {
     style_.font = std::move(font);
     style_.size = size;
@@ -149,6 +150,7 @@ void TextField::render(Painter& painter, const RenderState& state) {
     const std::uint32_t white[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
     const float opaque[4] = {1, 1, 1, 1};
     if (const BitmapFont* bitmap = ctx.bitmapFonts ? ctx.bitmapFonts->find(style_.font) : nullptr) {
+        std::vector<GlyphQuad> quads;
         float scale = fitted_ / bitmap->size;
         auto lines = bitmapLines(*bitmap, decodeUtf8(text_), scale, style_.wrap, width_);
         float lineH = bitmap->lineHeight * scale;
@@ -167,11 +169,10 @@ void TextField::render(Painter& painter, const RenderState& state) {
                     pen += bitmap->size * 0.3f * scale;
                     continue;
                 }
-                if (g->texture) {
-                    Rect r{pen + g->xOffset * scale, y + g->yOffset * scale, g->texture->width() * scale,
-                           g->texture->height() * scale};
-                    painter.drawQuad(state, r, g->texture.get(), white, opaque);
-                }
+                quads.clear();
+                glyphQuads(*bitmap, *g, pen, y, scale, quads);
+                for (const GlyphQuad& q : quads)
+                    painter.drawQuad(state, q.rect, &q.texture, q.colours, opaque);
                 pen += g->advance * scale;
             }
         }
@@ -186,11 +187,14 @@ void TextField::render(Painter& painter, const RenderState& state) {
         picture_.reset();
         if (pic.width > 0 && pic.height > 0) {
             std::uint32_t id = painter.gpu().createTexture(pic.width, pic.height, pic.rgba.data());
-            if (id) picture_ = std::make_shared<Texture>(std::make_shared<GpuPicture>(&painter.gpu(), id, pic.width, pic.height), ppp);
+            if (id)
+                picture_ = std::make_shared<Texture>(
+                    std::make_shared<GpuPicture>(&painter.gpu(), id, pic.width, pic.height), ppp);
         }
         renderedScale_ = ppp;
     }
-    if (picture_) painter.drawQuad(state, {0, 0, picture_->width(), picture_->height()}, picture_.get(), white, opaque);
+    if (picture_)
+        painter.drawQuad(state, {0, 0, picture_->width(), picture_->height()}, picture_.get(), white, opaque);
 }
 
 }  // namespace bw

@@ -44,6 +44,8 @@ public:
     float scale() const { return scale_; }
     std::uint32_t gpuId() const { return picture_->id(); }
     const std::shared_ptr<GpuPicture>& picture() const { return picture_; }
+    // The region of the picture, in its pixels.
+    const Rect& pixels() const { return pixels_; }
     // Texture coordinates of the region's corners.
     Rect uv() const {
         return {pixels_.x / picture_->width(), pixels_.y / picture_->height(),

@@ -137,13 +137,18 @@ std::uint32_t GlGpu::createOpaqueTexture(int width, int height, const std::uint1
     return upload(width, height, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, rgb565, 2);
 }
 
+std::uint32_t GlGpu::createMaskTexture(int width, int height, const std::uint8_t* greyAlpha) {
+    return upload(width, height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, greyAlpha, 2);
+}
+
 std::uint32_t GlGpu::upload(int width, int height, GLenum format, GLenum type, const void* pixels,
                             std::size_t bytesPerPixel) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // GL ES 2 keeps the texture in the format it is given, so 5:6:5 stays 16 bits on the device.
+    // GL ES 2 keeps the texture in the format it is given, so 5:6:5 and grey+alpha stay 16 bits on
+    // the device.
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, format, type, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -21,6 +21,7 @@ public:
 
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
     std::uint32_t createOpaqueTexture(int width, int height, const std::uint16_t* rgb565) override;
+    std::uint32_t createMaskTexture(int width, int height, const std::uint8_t* greyAlpha) override;
     void destroyTexture(std::uint32_t texture) override;
     void beginFrame(float stageWidth, float stageHeight, std::uint32_t clearColour) override;
     void drawQuads(const std::vector<platform::Vertex>& vertices,

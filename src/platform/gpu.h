@@ -24,6 +24,9 @@ public:
     virtual std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) = 0;
     // An opaque picture at 16 bits a pixel: 5 bits red, 6 green, 5 blue, red in the high bits.
     virtual std::uint32_t createOpaqueTexture(int width, int height, const std::uint16_t* rgb565) = 0;
+    // A white picture whose coverage varies, at 16 bits a pixel: pairs of grey and alpha, premultiplied
+    // (grey equals alpha for pure white). It samples as grey in red, green and blue.
+    virtual std::uint32_t createMaskTexture(int width, int height, const std::uint8_t* greyAlpha) = 0;
     virtual void destroyTexture(std::uint32_t texture) = 0;
     // Starts a frame: the stage's size in points and the clear colour (0xRRGGBB).
     virtual void beginFrame(float stageWidth, float stageHeight, std::uint32_t clearColour) = 0;

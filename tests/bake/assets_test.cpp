@@ -177,7 +177,11 @@ TEST(BakedAssets, LoadingPicturesHaveTheirSizesInPoints) {
     EXPECT_EQ(jpeg[1], 0xD8);
 }
 
-TEST(BakedAssets, BitmapFontsHoldTheirCharactersInsideTheirPages) {
+// The six fonts differ only in their colours: one page of masks serves them all, and the asset
+// manager holds it once because the six files are byte for byte the same.
+TEST(BakedAssets, BitmapFontsShareOnePageThatHoldsTheirCharacters) {
+    const Bytes firstPage = readFile(assets() / "fonts" / "purple_font_1.png");
+    ASSERT_FALSE(firstPage.empty());
     for (const char* font :
          {"purple_font_1", "red_font_1", "white_font_1", "white_font_4", "yellow_font_1", "orange_font_1"}) {
         SCOPED_TRACE(font);
@@ -185,15 +189,23 @@ TEST(BakedAssets, BitmapFontsHoldTheirCharactersInsideTheirPages) {
         ASSERT_FALSE(text.empty());
         const auto fnt = nlohmann::json::parse(text.begin(), text.end());
         EXPECT_EQ(fnt["page"], std::string(font) + ".png");
-        const PngSize page = pngSize(readFile(assets() / "fonts" / fnt["page"].get<std::string>()));
+        const Bytes pageBytes = readFile(assets() / "fonts" / fnt["page"].get<std::string>());
+        EXPECT_TRUE(pageBytes == firstPage);
+        const PngSize page = pngSize(pageBytes);
+        EXPECT_EQ(pageBytes[25], 4) << "grey and alpha";
         EXPECT_EQ(fnt["pageSize"][0], page.width);
         EXPECT_EQ(fnt["pageSize"][1], page.height);
         EXPECT_LE(page.width, 4096);
         std::set<unsigned> ids;
         for (const auto& g : fnt["glyphs"]) {
             ids.insert(g["id"].get<unsigned>());
-            EXPECT_LE(g["x"].get<int>() + g["width"].get<int>(), page.width);
-            EXPECT_LE(g["y"].get<int>() + g["height"].get<int>(), page.height);
+            EXPECT_EQ(g.contains("stroke"), g.contains("fill"));
+            for (const char* mask : {"stroke", "fill"}) {
+                if (!g.contains(mask)) continue;
+                const auto& m = g[mask];
+                EXPECT_LE(m["x"].get<int>() + m["width"].get<int>(), page.width);
+                EXPECT_LE(m["y"].get<int>() + m["height"].get<int>(), page.height);
+            }
         }
         for (char c : std::string("0123456789 abcxyzABCXYZ+-x%:/!?.,"))
             EXPECT_TRUE(ids.count(static_cast<unsigned char>(c))) << c;

@@ -34,6 +34,15 @@ const std::uint8_t kOpaquePng[] = {
     0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
 };
 
+// A 2 by 1 grey PNG with alpha: white at alpha 128, then grey 64 at full alpha.
+const std::uint8_t kGreyAlphaPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+    0x44, 0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x04, 0x00, 0x00,
+    0x00, 0x5e, 0x2b, 0xb7, 0x01, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78,
+    0xda, 0x63, 0xf8, 0xdf, 0xe0, 0xf0, 0x1f, 0x00, 0x07, 0x00, 0x02, 0xbf, 0xf4, 0x89,
+    0xd5, 0xf2, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
+};
+
 class AssetsTest : public ::testing::Test {
 protected:
     fs::path root =
@@ -93,23 +102,39 @@ TEST(PictureFile, DecodesToPremultipliedPixels) {
 
 TEST(PictureFile, KeepsAnOpaquePngAt16BitsOnlyWhenAsked) {
     PictureFile p = decodePicture(kOpaquePng, OpaquePng::Rgb565);
-    ASSERT_TRUE(p.opaque);
+    ASSERT_EQ(p.format, PixelFormat::Rgb565);
     ASSERT_EQ(p.pixels.size(), 4u);
     const auto* words = reinterpret_cast<const std::uint16_t*>(p.pixels.data());
     EXPECT_EQ(words[0], 0xf800);
     EXPECT_EQ(words[1], (1 << 11) | (33 << 5) | 31);
 
     PictureFile full = decodePicture(kOpaquePng);
-    EXPECT_FALSE(full.opaque);
+    EXPECT_EQ(full.format, PixelFormat::Rgba8);
     ASSERT_EQ(full.pixels.size(), 8u);
     EXPECT_EQ(full.pixels[4], 8);
     EXPECT_EQ(full.pixels[7], 255);
     // A picture with alpha keeps it, asked or not.
-    EXPECT_FALSE(decodePicture(kTinyPng, OpaquePng::Rgb565).opaque);
+    EXPECT_EQ(decodePicture(kTinyPng, OpaquePng::Rgb565).format, PixelFormat::Rgba8);
 
     FakeGpu gpu;
     uploadPicture(gpu, p);
     EXPECT_EQ(gpu.opaque, 1);
+}
+
+TEST(PictureFile, KeepsAGreyPngWithAlphaAsPremultipliedPairs) {
+    for (OpaquePng opaque : {OpaquePng::Rgba8, OpaquePng::Rgb565}) {
+        PictureFile p = decodePicture(kGreyAlphaPng, opaque);
+        ASSERT_EQ(p.format, PixelFormat::GreyAlpha);
+        ASSERT_EQ(p.pixels.size(), 4u);
+        EXPECT_EQ(p.pixels[0], 128);  // white at alpha 128
+        EXPECT_EQ(p.pixels[1], 128);
+        EXPECT_EQ(p.pixels[2], 64);
+        EXPECT_EQ(p.pixels[3], 255);
+    }
+    FakeGpu gpu;
+    uploadPicture(gpu, decodePicture(kGreyAlphaPng));
+    EXPECT_EQ(gpu.masks, 1);
+    EXPECT_EQ(gpu.opaque, 0);
 }
 
 TEST_F(AssetsTest, LoadsFoldersAndFilesOnLaterFramesAndEndsAtOne) {
@@ -220,6 +245,43 @@ TEST_F(AssetsTest, RemovingDropsTheAssetOfThatKindOnly) {
     EXPECT_FALSE(assets.removeAsset("white_font_1", AssetKind::ByteArray));
     EXPECT_TRUE(assets.removeAsset("white_font_1", AssetKind::Texture));
     EXPECT_TRUE(gpu.live.empty());
+}
+
+TEST_F(AssetsTest, PictureFilesWithTheSameBytesShareOneTexture) {
+    writePng("assets/fonts/red_font_1.png");
+    writePng("assets/fonts/white_font_1@2x.png");
+    write("assets/fonts/yellow_font_1.png", kOpaquePng, sizeof kOpaquePng);
+    assets.enqueue("assets/fonts");
+    assets.loadQueue({});
+    frames.runAll();
+    EXPECT_EQ(gpu.live.size(), 2u);
+    TexturePtr red = assets.getTexture("red_font_1"), white = assets.getTexture("white_font_1");
+    ASSERT_TRUE(red && white);
+    EXPECT_EQ(red->gpuId(), white->gpuId());
+    EXPECT_FLOAT_EQ(white->width(), red->width() / 2);  // each keeps its own density
+    EXPECT_NE(assets.getTexture("yellow_font_1")->gpuId(), red->gpuId());
+
+    // Equal hashes are checked against the earlier file, which has changed here.
+    write("assets/fonts/red_font_1.png", kOpaquePng, sizeof kOpaquePng);
+    assets.removeAsset("white_font_1", AssetKind::Texture);
+    writePng("assets/more/orange_font_1.png");
+    assets.enqueue("assets/more");
+    assets.loadQueue({});
+    frames.runAll();
+    EXPECT_NE(assets.getTexture("orange_font_1")->gpuId(), red->gpuId());
+
+    // The first picture has gone with its textures; orange_font_1's, of the same bytes, is found.
+    red.reset();
+    white.reset();
+    assets.removeAsset("red_font_1", AssetKind::Texture);
+    writePng("assets/last/purple_font_1.png");
+    const std::size_t before = gpu.live.size();
+    assets.enqueue("assets/last");
+    assets.loadQueue({});
+    frames.runAll();
+    EXPECT_EQ(gpu.live.size(), before);
+    EXPECT_EQ(assets.getTexture("purple_font_1")->gpuId(), assets.getTexture("orange_font_1")->gpuId());
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(AssetsTest, AStepAfterTheManagerIsGoneDoesNothing) {

@@ -15,7 +15,8 @@ public:
     bool refuse = false;
     std::map<std::uint32_t, std::pair<int, int>> live;  // id -> width, height
     std::vector<std::vector<std::uint32_t>> batches;    // the textures of each draw call
-    int opaque = 0;                                     // textures made at 16 bits a pixel
+    int opaque = 0;                                     // textures made at 16 bits a pixel, 5:6:5
+    int masks = 0;                                      // and as grey and alpha
 
     std::uint32_t createTexture(int width, int height, const std::uint8_t*) override {
         if (refuse) return 0;
@@ -24,6 +25,10 @@ public:
     }
     std::uint32_t createOpaqueTexture(int width, int height, const std::uint16_t*) override {
         ++opaque;
+        return createTexture(width, height, nullptr);
+    }
+    std::uint32_t createMaskTexture(int width, int height, const std::uint8_t*) override {
+        ++masks;
         return createTexture(width, height, nullptr);
     }
     void destroyTexture(std::uint32_t texture) override { live.erase(texture); }

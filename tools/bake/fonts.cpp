@@ -8,40 +8,47 @@
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <stb_image_write.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace bw::bake {
 
 namespace {
 
-struct Colour {
-    double r = 1, g = 1, b = 1;
-};
-
 struct Style {
     std::string name;
-    Colour top, bottom;    // the fill runs from the cap height to the baseline
-    double outline = 3.5;  // points of ink outside the letter
-    Pair shadow{0, 0};     // points; an ink copy of the outlined letter below it
+    std::string top, bottom;  // "#rrggbb"; the fill runs from the cap height to the baseline
+    Pair shadow{0, 0};        // points; an ink copy of the outlined letter below it
 };
 
-Colour parseColour(const std::string& file, const YAML::Node& n) {
+// The colour as written, "#rrggbb", which the descriptors carry on.
+std::string parseColour(const std::string& file, const YAML::Node& n) {
     const std::string text = n.IsScalar() ? n.Scalar() : "";
-    unsigned value = 0;
-    if (text.size() != 7 || text[0] != '#' || std::sscanf(text.c_str() + 1, "%x", &value) != 1)
+    if (text.size() != 7 || text[0] != '#' ||
+        !std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c); }))
         fail(file, n.Mark().line + 1, "a colour is written \"#rrggbb\"");
-    return {((value >> 16) & 255) / 255.0, ((value >> 8) & 255) / 255.0, (value & 255) / 255.0};
+    return text;
 }
+
+// One coverage mask of a glyph and where it lies from the pen at the top of the line (pixels).
+struct Mask {
+    Surface picture;
+    double xoffset = 0, yoffset = 0;
+};
 
 struct Glyph {
     unsigned long codePoint = 0;
     unsigned long index = 0;
-    Surface picture;
-    double xoffset = 0, yoffset = 0, xadvance = 0;  // pixels
+    double xadvance = 0;  // pixels
+    // Both empty for a blank. The stroke is the ink outline, the fill the letter drawn over it.
+    std::optional<Mask> stroke, fill;
 };
 
 // Cairo may keep the face in its caches after we let go of it, so the face ends with cairo's font face,
@@ -56,6 +63,59 @@ FT_Library freetype() {
 }
 
 const cairo_user_data_key_t kFaceKey{};
+
+// The glyph's path drawn in white, so that the picture's alpha is the coverage. `grow` is the pixels of
+// paint outside the outline; the picture keeps two clear pixels around it.
+Mask cutMask(cairo_scaled_font_t* font, unsigned long index, const cairo_text_extents_t& te, double ascent,
+             double grow, bool stroked) {
+    const double margin = grow + 2;
+    const double left = te.x_bearing - margin, top = te.y_bearing - margin;
+    Mask mask{makeSurface(static_cast<int>(std::ceil(te.width + 2 * margin)),
+                          static_cast<int>(std::ceil(te.height + 2 * margin))),
+              left, ascent + top};
+    cairo_t* cr = cairo_create(mask.picture.get());
+    cairo_set_scaled_font(cr, font);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_glyph_t at{index, -left, -top};
+    cairo_glyph_path(cr, &at, 1);
+    if (stroked) {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 2 * grow);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    return mask;
+}
+
+// Grey and alpha, the grey white wherever there is paint: the game takes the alpha as the coverage.
+std::vector<unsigned char> encodeMaskPng(const Surface& page) {
+    cairo_surface_flush(page.get());
+    const int w = widthOf(page), h = heightOf(page);
+    const int stride = cairo_image_surface_get_stride(page.get());
+    const unsigned char* data = cairo_image_surface_get_data(page.get());
+    std::vector<unsigned char> ga(static_cast<std::size_t>(w) * h * 2);
+    for (int y = 0; y < h; ++y) {
+        const auto* p =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const auto a = static_cast<unsigned char>(p[x] >> 24);
+            unsigned char* o = &ga[(static_cast<std::size_t>(y) * w + x) * 2];
+            o[0] = a ? 255 : 0;
+            o[1] = a;
+        }
+    }
+    std::vector<unsigned char> bytes;
+    const auto sink = [](void* closure, void* chunk, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(closure);
+        const auto* b = static_cast<unsigned char*>(chunk);
+        out->insert(out->end(), b, b + size);
+    };
+    if (!stbi_write_png_to_func(sink, &bytes, w, h, 2, ga.data(), w * 2))
+        throw BakeError("cannot encode a PNG");
+    return bytes;
+}
 
 }  // namespace
 
@@ -73,11 +133,13 @@ void bakeFonts(const std::string& configFile, const std::string& faceFile, const
         return n[key];
     };
     double size = 0;
-    Colour ink;
+    double outline = 0;  // points of ink outside the letters
+    std::string ink;
     std::vector<std::pair<unsigned long, unsigned long>> ranges;
     std::vector<Style> styles;
     try {
         size = need(config, "size").as<double>();
+        outline = need(config, "outline").as<double>();
         ink = parseColour(configFile, need(config, "ink"));
         for (const YAML::Node& r : need(config, "characters")) {
             if (!r.IsSequence() || r.size() != 2)
@@ -92,9 +154,15 @@ void bakeFonts(const std::string& configFile, const std::string& faceFile, const
                 fail(configFile, fill.Mark().line + 1, "fill is [top colour, bottom colour]");
             s.top = parseColour(configFile, fill[0]);
             s.bottom = parseColour(configFile, fill[1]);
-            if (kv.second["outline"]) s.outline = kv.second["outline"].as<double>();
-            if (kv.second["shadow"])
-                s.shadow = {kv.second["shadow"][0].as<double>(), kv.second["shadow"][1].as<double>()};
+            // The fonts share one page of shapes, so they cannot differ in their outline.
+            if (kv.second["outline"])
+                fail(configFile, kv.second["outline"].Mark().line + 1,
+                     "the outline is the same for every font: it is set once, at the top");
+            if (const YAML::Node shadow = kv.second["shadow"]) {
+                if (!shadow.IsSequence() || shadow.size() != 2)
+                    fail(configFile, shadow.Mark().line + 1, "shadow is [x, y]");
+                s.shadow = {shadow[0].as<double>(), shadow[1].as<double>()};
+            }
             styles.push_back(s);
         }
     } catch (const YAML::Exception& e) {
@@ -111,124 +179,98 @@ void bakeFonts(const std::string& configFile, const std::string& faceFile, const
     const double k = kPixelsPerPoint;
     const double px = size * k;
 
-    for (const Style& style : styles) {
-        cairo_matrix_t fontMatrix, identity;
-        cairo_matrix_init_scale(&fontMatrix, px, px);
-        cairo_matrix_init_identity(&identity);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_scaled_font_t* font = cairo_scaled_font_create(cface, &fontMatrix, &identity, options);
-        cairo_font_options_destroy(options);
-        cairo_font_extents_t fe;
-        cairo_scaled_font_extents(font, &fe);
+    cairo_matrix_t fontMatrix, identity;
+    cairo_matrix_init_scale(&fontMatrix, px, px);
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_scaled_font_t* font = cairo_scaled_font_create(cface, &fontMatrix, &identity, options);
+    cairo_font_options_destroy(options);
+    cairo_font_extents_t fe;
+    cairo_scaled_font_extents(font, &fe);
 
-        const double stroke = 2 * style.outline * k;
-        const double margin = stroke / 2 + 2;
-        const Pair shadow{style.shadow[0] * k, style.shadow[1] * k};
-        std::vector<Glyph> glyphs;
-        for (const auto& [first, last] : ranges)
-            for (unsigned long cp = first; cp <= last; ++cp) {
-                const unsigned long index = FT_Get_Char_Index(face, cp);
-                if (index == 0) continue;
-                cairo_glyph_t g{index, 0, 0};
-                cairo_text_extents_t te;
-                cairo_scaled_font_glyph_extents(font, &g, 1, &te);
-                Glyph glyph{cp, index, nullptr, 0, 0, te.x_advance};
-                if (te.width <= 0 || te.height <= 0) {
-                    glyph.picture = makeSurface(1, 1);  // a space: an advance and nothing to draw
-                    glyphs.push_back(glyph);
-                    continue;
-                }
-                const double left = te.x_bearing - margin + std::min(0.0, shadow[0]);
-                const double top = te.y_bearing - margin + std::min(0.0, shadow[1]);
-                const int w = static_cast<int>(std::ceil(te.width + 2 * margin + std::abs(shadow[0])));
-                const int h = static_cast<int>(std::ceil(te.height + 2 * margin + std::abs(shadow[1])));
-                glyph.picture = makeSurface(w, h);
-                cairo_t* cr = cairo_create(glyph.picture.get());
-                cairo_set_scaled_font(cr, font);
-                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                cairo_set_line_width(cr, stroke);
-                const auto outlined = [&](double dx, double dy) {
-                    cairo_glyph_t at{index, -left + dx, -top + dy};
-                    cairo_new_path(cr);
-                    cairo_glyph_path(cr, &at, 1);
-                };
-                cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
-                if (shadow[0] != 0 || shadow[1] != 0) {
-                    outlined(shadow[0], shadow[1]);
-                    cairo_fill_preserve(cr);
-                    cairo_stroke(cr);
-                }
-                outlined(0, 0);
-                cairo_stroke_preserve(cr);
-                cairo_pattern_t* fill = cairo_pattern_create_linear(0, -top - fe.ascent * 0.72, 0, -top);
-                cairo_pattern_add_color_stop_rgb(fill, 0, style.top.r, style.top.g, style.top.b);
-                cairo_pattern_add_color_stop_rgb(fill, 1, style.bottom.r, style.bottom.g, style.bottom.b);
-                cairo_set_source(cr, fill);
-                cairo_fill(cr);
-                cairo_pattern_destroy(fill);
-                cairo_destroy(cr);
-                glyph.xoffset = left;
-                glyph.yoffset = fe.ascent + top;
-                glyphs.push_back(glyph);
+    std::vector<Glyph> glyphs;
+    for (const auto& [first, last] : ranges)
+        for (unsigned long cp = first; cp <= last; ++cp) {
+            const unsigned long index = FT_Get_Char_Index(face, cp);
+            if (index == 0) continue;
+            cairo_glyph_t g{index, 0, 0};
+            cairo_text_extents_t te;
+            cairo_scaled_font_glyph_extents(font, &g, 1, &te);
+            Glyph glyph{cp, index, te.x_advance, std::nullopt, std::nullopt};
+            if (te.width > 0 && te.height > 0) {
+                glyph.stroke = cutMask(font, index, te, fe.ascent, outline * k, true);
+                glyph.fill = cutMask(font, index, te, fe.ascent, 0, false);
             }
+            glyphs.push_back(std::move(glyph));
+        }
 
-        std::vector<PackItem> items;
-        items.reserve(glyphs.size());
-        for (const Glyph& g : glyphs) items.push_back({widthOf(g.picture), heightOf(g.picture), style.name});
-        std::vector<AtlasSize> sizes;
-        const std::vector<Placement> placed = pack(items, sizes);
-        if (sizes.size() != 1) fail(configFile, 0, "font \"" + style.name + "\" needs more than one page");
-        Surface page = makeSurface(sizes[0].width, sizes[0].height);
-        nlohmann::ordered_json glyphList = nlohmann::ordered_json::array();
-        for (std::size_t i = 0; i < glyphs.size(); ++i) {
-            const Glyph& g = glyphs[i];
+    std::vector<PackItem> items;
+    for (const Glyph& g : glyphs)
+        for (const auto* m : {&g.stroke, &g.fill})
+            if (*m) items.push_back({widthOf((*m)->picture), heightOf((*m)->picture), "the glyph masks"});
+    std::vector<AtlasSize> sizes;
+    const std::vector<Placement> placed = pack(items, sizes);
+    if (sizes.size() != 1) fail(configFile, 0, "the glyph masks need more than one page");
+    Surface page = makeSurface(sizes[0].width, sizes[0].height);
+    const auto pt = [k](double v) { return std::round(v / k * 100) / 100; };
+    nlohmann::ordered_json glyphList = nlohmann::ordered_json::array();
+    std::size_t next = 0;
+    for (const Glyph& g : glyphs) {
+        nlohmann::ordered_json entry = {{"id", g.codePoint}, {"xadvance", pt(g.xadvance)}};
+        for (const auto& [key, mask] : {std::pair{"stroke", &g.stroke}, std::pair{"fill", &g.fill}}) {
+            if (!*mask) continue;
+            const Placement& at = placed[next++];
             cairo_t* cr = cairo_create(page.get());
-            cairo_set_source_surface(cr, g.picture.get(), placed[i].x, placed[i].y);
+            cairo_set_source_surface(cr, (*mask)->picture.get(), at.x, at.y);
             cairo_paint(cr);
             cairo_destroy(cr);
-            const auto pt = [k](double v) { return std::round(v / k * 100) / 100; };
-            glyphList.push_back({{"id", g.codePoint},
-                                 {"x", placed[i].x},
-                                 {"y", placed[i].y},
-                                 {"width", widthOf(g.picture)},
-                                 {"height", heightOf(g.picture)},
-                                 {"xoffset", pt(g.xoffset)},
-                                 {"yoffset", pt(g.yoffset)},
-                                 {"xadvance", pt(g.xadvance)}});
+            entry[key] = {{"x", at.x},
+                          {"y", at.y},
+                          {"width", widthOf((*mask)->picture)},
+                          {"height", heightOf((*mask)->picture)},
+                          {"xoffset", pt((*mask)->xoffset)},
+                          {"yoffset", pt((*mask)->yoffset)}};
         }
-        nlohmann::ordered_json kerning = nlohmann::ordered_json::array();
-        if (FT_HAS_KERNING(face)) {
-            FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(px * 64), 72, 72);
-            for (const Glyph& a : glyphs)
-                for (const Glyph& b : glyphs) {
-                    if (a.codePoint > 0x7e || b.codePoint > 0x7e) continue;
-                    FT_Vector kern{};
-                    if (FT_Get_Kerning(face, a.index, b.index, FT_KERNING_UNFITTED, &kern) == 0 &&
-                        kern.x != 0)
-                        kerning.push_back(
-                            {a.codePoint, b.codePoint, std::round(kern.x / 64.0 / k * 100) / 100});
-                }
-        }
-        cairo_scaled_font_destroy(font);
+        glyphList.push_back(std::move(entry));
+    }
+    nlohmann::ordered_json kerning = nlohmann::ordered_json::array();
+    if (FT_HAS_KERNING(face)) {
+        FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(px * 64), 72, 72);
+        for (const Glyph& a : glyphs)
+            for (const Glyph& b : glyphs) {
+                if (a.codePoint > 0x7e || b.codePoint > 0x7e) continue;
+                FT_Vector kern{};
+                if (FT_Get_Kerning(face, a.index, b.index, FT_KERNING_UNFITTED, &kern) == 0 && kern.x != 0)
+                    kerning.push_back({a.codePoint, b.codePoint, std::round(kern.x / 64.0 / k * 100) / 100});
+            }
+    }
+    cairo_scaled_font_destroy(font);
+    const std::vector<unsigned char> pagePng = encodeMaskPng(page);
 
+    for (const Style& style : styles) {
         nlohmann::ordered_json fnt;
         fnt["format"] = "brasswick-font";
-        fnt["version"] = 1;
+        fnt["version"] = 2;
         fnt["face"] = faceName;
         fnt["scale"] = kPixelsPerPoint;
         fnt["size"] = size;
-        fnt["lineHeight"] = std::round(fe.height / k * 100) / 100;
-        fnt["base"] = std::round(fe.ascent / k * 100) / 100;
+        fnt["lineHeight"] = pt(fe.height);
+        fnt["base"] = pt(fe.ascent);
         fnt["page"] = style.name + ".png";
         fnt["pageSize"] = {sizes[0].width, sizes[0].height};
-        fnt["glyphs"] = std::move(glyphList);
-        fnt["kerning"] = std::move(kerning);
+        fnt["ink"] = ink;
+        fnt["fill"] = {style.top, style.bottom};
+        // The cap height, taken as 0.72 of the ascent, to the baseline.
+        fnt["band"] = {pt(fe.ascent * 0.28), pt(fe.ascent)};
+        fnt["shadow"] = {style.shadow[0], style.shadow[1]};
+        fnt["glyphs"] = glyphList;
+        fnt["kerning"] = kerning;
         const std::string text = fnt.dump(1);
         writeFile((std::filesystem::path(outFolder) / (style.name + ".fnt")).string(),
                   std::vector<unsigned char>(text.begin(), text.end()));
-        writeFile((std::filesystem::path(outFolder) / (style.name + ".png")).string(), encodePng(page));
+        writeFile((std::filesystem::path(outFolder) / (style.name + ".png")).string(), pagePng);
     }
     cairo_font_face_destroy(cface);
 }
