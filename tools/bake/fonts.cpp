@@ -30,7 +30,7 @@ struct Style {
 
 // The colour as written, "#rrggbb", which the descriptors carry on.
 std::string parseColour(const std::string& file, const YAML::Node& n) {
-    const std::string text = n.IsScalar() ? n.Scalar() : "";
+    std::string text = n.IsScalar() ? n.Scalar() : "";
     if (text.size() != 7 || text[0] != '#' ||
         !std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c); }))
         fail(file, n.Mark().line + 1, "a colour is written \"#rrggbb\"");

@@ -15,7 +15,8 @@ namespace {
 
 const std::uint8_t* pixelAt(const Surface& s, int x, int y) {
     return cairo_image_surface_get_data(s.get()) +
-           static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s.get()) + 4 * x;
+           static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s.get()) +
+           static_cast<std::ptrdiff_t>(4) * x;
 }
 
 // Each pixel the mean of the four it replaces; premultiplied channels average without fringes.
@@ -30,7 +31,7 @@ Surface halve(const Surface& s) {
             for (int c = 0; c < 4; ++c) {
                 const int sum = pixelAt(s, 2 * x, 2 * y)[c] + pixelAt(s, 2 * x + 1, 2 * y)[c] +
                                 pixelAt(s, 2 * x, 2 * y + 1)[c] + pixelAt(s, 2 * x + 1, 2 * y + 1)[c];
-                data[static_cast<std::ptrdiff_t>(y) * stride + 4 * x + c] =
+                data[static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(4) * x + c] =
                     static_cast<std::uint8_t>((sum + 2) / 4);
             }
     cairo_surface_mark_dirty(out.get());
