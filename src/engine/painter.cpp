@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace bw {
 
@@ -12,8 +13,7 @@ constexpr std::uint8_t kWhite[4] = {255, 255, 255, 255};
 void Painter::begin(float stageWidth, float stageHeight, std::uint32_t clearColour) {
     if (!white_) white_ = std::make_shared<GpuPicture>(&gpu_, gpu_.createTexture(1, 1, kWhite), 1, 1);
     vertices_.clear();
-    bound_.clear();
-    batchFilled_ = 0;
+    runs_.clear();
     drawCalls_ = 0;
     quads_ = 0;
     filled_ = 0;
@@ -22,43 +22,15 @@ void Painter::begin(float stageWidth, float stageHeight, std::uint32_t clearColo
     gpu_.beginFrame(stageWidth, stageHeight, clearColour);
 }
 
-// A batch costs each of its pixels as many texture reads as the shader for its bound textures takes,
-// so a large quad is not worth drawing in a wide batch, nor a new texture worth binding beside one:
-// while the frame has draw calls to spare, the batch is cut wherever that saves more reads than a
-// draw call is worth.
-float Painter::slotFor(std::uint32_t texture, double area) {
-    const int bound = int(bound_.size());
-    auto it = std::find(bound_.begin(), bound_.end(), texture);
-    if (it != bound_.end()) {
-        if (bound > 1 && worthSplitting(area * (gpu_.readsPerPixel(bound) - 1))) {
-            flush();
-            bound_.push_back(texture);
-            return 0;
-        }
-        return float(it - bound_.begin());
-    }
-    if (bound >= platform::Gpu::kMaxBoundTextures) {
-        flush();
-    } else if (bound > 0) {
-        const int wider = gpu_.readsPerPixel(bound + 1);
-        double extra = batchFilled_ * (wider - gpu_.readsPerPixel(bound)) + area * (wider - 1);
-        if (worthSplitting(extra)) flush();
-    }
-    bound_.push_back(texture);
-    return float(bound_.size() - 1);
-}
-
-bool Painter::worthSplitting(double extraReads) const {
-    return drawCalls_ + 1 < kSplitCalls &&
-           extraReads > kCallCost * double(stageWidth_) * double(stageHeight_);
-}
-
 void Painter::drawQuad(const RenderState& state, Rect local, const Texture* texture,
                        const std::uint32_t colours[4], const float alphas[4]) {
     if (state.alpha <= 0) return;
     Rect uv = texture ? texture->uv() : Rect{0, 0, 1, 1};
     const double area = visibleArea(state.matrix, local);
-    float slot = slotFor(texture ? texture->gpuId() : white_->id(), area);
+    const std::uint32_t id = texture ? texture->gpuId() : white_->id();
+    if (runs_.empty() || runs_.back().texture != id) runs_.push_back({id, 0, vertices_.size(), 0});
+    runs_.back().area += area;
+    runs_.back().vertices += 4;
     const Point corners[4] = {{local.x, local.y},
                               {local.right(), local.y},
                               {local.x, local.bottom()},
@@ -68,12 +40,12 @@ void Painter::drawQuad(const RenderState& state, Rect local, const Texture* text
         Point p = state.matrix.apply(corners[i]);
         float a = alphas[i] * state.alpha;
         std::uint32_t c = colours[i];
+        // The texture's slot in its batch is set when the batches are known.
         vertices_.push_back({p.x, p.y, uvs[i].x, uvs[i].y, ((c >> 16) & 255) / 255.f * a,
-                             ((c >> 8) & 255) / 255.f * a, (c & 255) / 255.f * a, a, state.brightness, slot});
+                             ((c >> 8) & 255) / 255.f * a, (c & 255) / 255.f * a, a, state.brightness, 0});
     }
     ++quads_;
     filled_ += area;
-    batchFilled_ += area;
 }
 
 // The part of the quad on the stage, taken as its bounding box's share that lies on the stage.
@@ -87,17 +59,90 @@ double Painter::visibleArea(const Matrix& m, Rect local) const {
     return area * (w * h) / (double(box.width) * box.height);
 }
 
-void Painter::flush() {
-    if (vertices_.empty()) return;
-    gpu_.drawQuads(vertices_, bound_);
-    ++drawCalls_;
-    vertices_.clear();
-    bound_.clear();
-    batchFilled_ = 0;
+// A batch costs each of its pixels as many texture reads as the shader for its bound textures takes,
+// and a draw call is worth kCallCost of the stage read once: the cheapest split of the frame's runs
+// into at most kMaxCalls batches of at most the device's bound textures, found run by run from the
+// cheapest splits of what comes before. When the textures alone take more batches, each binds as
+// many as it can.
+std::vector<std::size_t> Painter::batchEnds() const {
+    const std::size_t n = runs_.size(), calls = kMaxCalls;
+    const double callCost = kCallCost * double(stageWidth_) * double(stageHeight_);
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    // cost[b * (n + 1) + j]: the cheapest split of the first j runs into b batches.
+    std::vector<double> cost((calls + 1) * (n + 1), kNone);
+    std::vector<std::size_t> from(cost.size(), 0);
+    cost[0] = 0;
+    std::vector<std::uint32_t> bound;
+    for (std::size_t end = 1; end <= n; ++end) {
+        bound.clear();
+        double area = 0;
+        for (std::size_t first = end; first-- > 0;) {
+            if (std::find(bound.begin(), bound.end(), runs_[first].texture) == bound.end()) {
+                if (int(bound.size()) == platform::Gpu::kMaxBoundTextures) break;
+                bound.push_back(runs_[first].texture);
+            }
+            area += runs_[first].area;
+            const double batch = area * gpu_.readsPerPixel(int(bound.size())) + callCost;
+            for (std::size_t b = 1; b <= calls; ++b) {
+                const double c = cost[(b - 1) * (n + 1) + first] + batch;
+                if (c < cost[b * (n + 1) + end]) {
+                    cost[b * (n + 1) + end] = c;
+                    from[b * (n + 1) + end] = first;
+                }
+            }
+        }
+    }
+    std::size_t best = 0;
+    for (std::size_t b = 1; b <= calls; ++b)
+        if (cost[b * (n + 1) + n] < kNone && (best == 0 || cost[b * (n + 1) + n] < cost[best * (n + 1) + n]))
+            best = b;
+    std::vector<std::size_t> ends;
+    if (n == 0) return ends;
+    if (best == 0) {
+        bound.clear();
+        for (std::size_t r = 0; r < n; ++r) {
+            if (std::find(bound.begin(), bound.end(), runs_[r].texture) != bound.end()) continue;
+            if (int(bound.size()) == platform::Gpu::kMaxBoundTextures) {
+                ends.push_back(r);
+                bound.clear();
+            }
+            bound.push_back(runs_[r].texture);
+        }
+        ends.push_back(n);
+        return ends;
+    }
+    for (std::size_t end = n, b = best; end > 0; --b) {
+        ends.push_back(end);
+        end = from[b * (n + 1) + end];
+    }
+    std::reverse(ends.begin(), ends.end());
+    return ends;
+}
+
+void Painter::draw(const std::vector<std::size_t>& ends) {
+    std::size_t first = 0;
+    std::vector<std::uint32_t> bound;
+    for (std::size_t end : ends) {
+        bound.clear();
+        batch_.clear();
+        for (std::size_t r = first; r < end; ++r) {
+            const Run& run = runs_[r];
+            auto it = std::find(bound.begin(), bound.end(), run.texture);
+            if (it == bound.end()) it = bound.insert(bound.end(), run.texture);
+            const float slot = float(it - bound.begin());
+            for (std::size_t v = run.firstVertex; v < run.firstVertex + run.vertices; ++v) {
+                batch_.push_back(vertices_[v]);
+                batch_.back().texture = slot;
+            }
+        }
+        gpu_.drawQuads(batch_, bound);
+        ++drawCalls_;
+        first = end;
+    }
 }
 
 void Painter::end() {
-    flush();
+    draw(batchEnds());
     gpu_.endFrame();
 }
 

@@ -1,4 +1,5 @@
-// Collects the quads of one frame into as few draw calls as the bound textures allow.
+// Collects the quads of one frame and draws them at its end, in the batches that cost the fewest
+// texture reads for the draw calls they take.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +14,9 @@ namespace bw {
 
 class Painter {
 public:
-    // Draw calls a frame may spend on keeping texture reads down; past them a batch binds as many
-    // textures as the device takes.
-    static constexpr int kSplitCalls = 12;
+    // Draw calls a frame may spend on keeping texture reads down, unless the device's limit on bound
+    // textures takes more.
+    static constexpr int kMaxCalls = 16;
     // What a draw call is worth in texture reads, as a share of the stage's area read once.
     static constexpr double kCallCost = 0.04;
 
@@ -38,19 +39,27 @@ public:
     double filledArea() const { return filled_; }
 
 private:
-    void flush();
+    // Consecutive quads of one texture.
+    struct Run {
+        std::uint32_t texture = 0;
+        double area = 0;  // points² on the stage
+        std::size_t firstVertex = 0, vertices = 0;
+    };
+
     double visibleArea(const Matrix& m, Rect local) const;
-    float slotFor(std::uint32_t texture, double area);
-    bool worthSplitting(double extraReads) const;
+    // Where each batch ends: one past its last run.
+    std::vector<std::size_t> batchEnds() const;
+    void draw(const std::vector<std::size_t>& ends);
+
     platform::Gpu& gpu_;
     const TextContext& text_;
-    std::vector<platform::Vertex> vertices_;
-    std::vector<std::uint32_t> bound_;
+    std::vector<platform::Vertex> vertices_;  // the frame's, drawn at its end
+    std::vector<Run> runs_;
+    std::vector<platform::Vertex> batch_;
     std::shared_ptr<GpuPicture> white_;  // what untextured quads sample
     int drawCalls_ = 0;
     int quads_ = 0;
     double filled_ = 0;
-    double batchFilled_ = 0;  // points² of the batch being collected
     float stageWidth_ = 0, stageHeight_ = 0;
 };
 

@@ -35,10 +35,10 @@ TEST_F(PainterTest, FilledAreaCountsWhatLiesOnTheStage) {
 
 // Small quads of many textures share a draw call; a quad covering much of the stage is drawn in a
 // batch of its one texture, and so is anything that would make a large batch read a second texture.
-// Past the frame's spare draw calls, batches bind as many textures as the device takes.
+// Past the frame's budget of draw calls, batches bind more textures, up to what the device takes.
 TEST_F(PainterTest, BatchesKeepLargeQuadsToOneTexture) {
     std::vector<Texture> textures;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 20; ++i)
         textures.emplace_back(std::make_shared<GpuPicture>(&gpu, gpu.createTexture(8, 8, nullptr), 8, 8), 1);
     auto quad = [&](int texture, Rect local) {
         painter.drawQuad(RenderState{}, local, &textures[texture], colours, alphas);
@@ -58,13 +58,31 @@ TEST_F(PainterTest, BatchesKeepLargeQuadsToOneTexture) {
         {textures[1].gpuId()},
         {textures[4].gpuId()}};
     EXPECT_EQ(gpu.batches, expected);
+    EXPECT_EQ(painter.drawCalls(), 4);
 
+    // Twenty skies of twenty textures: sixteen draw calls, none of more than the device binds.
     gpu.batches.clear();
     painter.begin(100, 100, 0);
-    for (int i = 0; i < 12; ++i) quad(i, sky);
+    for (int i = 0; i < 20; ++i) quad(i, sky);
     painter.end();
-    ASSERT_EQ(gpu.batches.size(), std::size_t(Painter::kSplitCalls));
-    EXPECT_EQ(gpu.batches.back().size(), std::size_t(12 - Painter::kSplitCalls + 1));
+    ASSERT_EQ(gpu.batches.size(), std::size_t(Painter::kMaxCalls));
+    std::size_t bound = 0;
+    for (const auto& batch : gpu.batches) {
+        EXPECT_LE(batch.size(), std::size_t(platform::Gpu::kMaxBoundTextures));
+        bound += batch.size();
+    }
+    EXPECT_EQ(bound, 20u);
+}
+
+// Sprites of many textures take the fewest draw calls the device's limit allows, even past the budget.
+TEST_F(PainterTest, TheBoundTexturesLimitTakesPrecedenceOverTheBudget) {
+    std::vector<Texture> textures;
+    for (int i = 0; i < 160; ++i)
+        textures.emplace_back(std::make_shared<GpuPicture>(&gpu, gpu.createTexture(8, 8, nullptr), 8, 8), 1);
+    painter.begin(100, 100, 0);
+    for (const Texture& t : textures) painter.drawQuad(RenderState{}, {0, 0, 1, 1}, &t, colours, alphas);
+    painter.end();
+    EXPECT_EQ(gpu.batches.size(), 160u / platform::Gpu::kMaxBoundTextures);
 }
 
 }  // namespace
