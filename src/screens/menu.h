@@ -57,6 +57,8 @@ private:
     void askTime(bool taskQuestion);
     void removeSpeechText();
     void openSpeechWindow();
+    // Ends the barman's turn at once and leaves him idle, his speech window empty.
+    void stopBarmanTurn();
 
     // The daily reward (daily_reward.cpp).
     bool checkForBonus();

@@ -133,6 +133,13 @@ void Menu::EndKillZombie() {
     zombieBool = true;
 }
 
+void Menu::stopBarmanTurn() {
+    for (const char* tag : {kTurnTag, kShotTag, kTalkEndTag}) tweens().killDelayedCallsTo(tag, weakSelf());
+    holdFrame(*man(), 0);
+    removeSpeechText();
+    zombieBool = true;
+}
+
 void Menu::askTime(bool taskQuestion) {
     tweens().killDelayedCallsTo(kTalkEndTag, weakSelf());
     removeSpeechText();

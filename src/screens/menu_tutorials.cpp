@@ -13,6 +13,9 @@ constexpr double kSlideAfter = 0.4;
 }  // namespace
 
 void Menu::openTutorSpeech() {
+    // Only the idle barman's head holds the speech window: a turn he is in (a talk, a shot at the
+    // window) ends first.
+    stopBarmanTurn();
     Game::playSound("bar");
     menu->getChildByName("play")->visible = false;
     holdFrame(*head(), 1);
