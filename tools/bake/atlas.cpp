@@ -119,7 +119,6 @@ std::vector<Placement> packInOrder(const std::vector<PackItem>& items, std::vect
             for (int w = 64; w <= maxSide; w *= 2) {
                 if (w < widest || static_cast<long long>(w) * maxSide < area) continue;
                 int low = std::max(tallest, static_cast<int>(area / w)), high = maxSide;
-                std::vector<Placement> fitted;
                 while (low < high) {
                     const int mid = (low + high) / 2;
                     std::vector<Placement> t = placed;

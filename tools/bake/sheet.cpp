@@ -20,6 +20,7 @@
 namespace bw::bake {
 
 void RsvgDeleter::operator()(_RsvgHandle* h) const { g_object_unref(h); }
+void XmlDocDeleter::operator()(_xmlDoc* d) const { xmlFreeDoc(d); }
 
 namespace {
 
@@ -74,15 +75,20 @@ std::unique_ptr<RsvgHandle, RsvgDeleter> openHandle(const std::string& file) {
 
 }  // namespace
 
-SheetOutline readSheet(const std::string& file) {
-    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
-        xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-        &xmlFreeDoc);
+namespace {
+
+std::unique_ptr<xmlDoc, XmlDocDeleter> parseSheet(const std::string& file) {
+    std::unique_ptr<xmlDoc, XmlDocDeleter> doc(
+        xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!doc) {
         const xmlError* e = xmlGetLastError();
         fail(file, e ? e->line : 0, e && e->message ? std::string(e->message).substr(0, 200) : "not XML");
     }
-    xmlNode* root = xmlDocGetRootElement(doc.get());
+    return doc;
+}
+
+SheetOutline outlineOf(const std::string& file, xmlDoc* doc) {
+    xmlNode* root = xmlDocGetRootElement(doc);
     if (!root || std::string(reinterpret_cast<const char*>(root->name)) != "svg") fail(file, 0, "not an SVG");
     SheetOutline sheet;
     sheet.file = file;
@@ -114,21 +120,16 @@ SheetOutline readSheet(const std::string& file) {
     return sheet;
 }
 
-SheetRenderer::SheetRenderer(const std::string& file)
-    : outline_(readSheet(file)),
-      handle_(openHandle(file).release()),
-      doc_(xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)) {
-    if (!doc_) fail(file, 0, "not XML");
-}
+}  // namespace
 
-SheetRenderer::~SheetRenderer() {
-    g_object_unref(handle_);
-    xmlFreeDoc(doc_);
-}
+SheetOutline readSheet(const std::string& file) { return outlineOf(file, parseSheet(file).get()); }
+
+SheetRenderer::SheetRenderer(const std::string& file)
+    : doc_(parseSheet(file)), outline_(outlineOf(file, doc_.get())), handle_(openHandle(file)) {}
 
 std::unique_ptr<RsvgHandle, RsvgDeleter> SheetRenderer::openView(double x, double y, double width,
                                                                  double height) {
-    xmlNode* root = xmlDocGetRootElement(doc_);
+    xmlNode* root = xmlDocGetRootElement(doc_.get());
     const auto set = [root](const char* name, const std::string& value) {
         xmlSetProp(root, reinterpret_cast<const xmlChar*>(name),
                    reinterpret_cast<const xmlChar*>(value.c_str()));
@@ -138,7 +139,7 @@ std::unique_ptr<RsvgHandle, RsvgDeleter> SheetRenderer::openView(double x, doubl
     set("height", fmt::format("{}", height));
     xmlChar* text = nullptr;
     int length = 0;
-    xmlDocDumpMemory(doc_, &text, &length);
+    xmlDocDumpMemory(doc_.get(), &text, &length);
     GInputStream* stream = g_memory_input_stream_new_from_data(text, length, nullptr);
     GFile* base = g_file_new_for_path(outline_.file.c_str());
     GError* error = nullptr;
@@ -166,7 +167,7 @@ Part SheetRenderer::render(const PartOutline& p) {
     const std::string layer = "#" + p.id;
     RsvgRectangle ink{}, logical{};
     GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(handle_, layer.c_str(), &small, &ink, &logical, &error)) {
+    if (!rsvg_handle_get_geometry_for_layer(handle_.get(), layer.c_str(), &small, &ink, &logical, &error)) {
         std::string what = error ? error->message : "cannot measure";
         g_clear_error(&error);
         fail(file, p.line, "part \"" + p.id + "\": " + what);

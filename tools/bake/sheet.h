@@ -36,12 +36,14 @@ SheetOutline readSheet(const std::string& file);
 struct RsvgDeleter {
     void operator()(_RsvgHandle* h) const;
 };
+struct XmlDocDeleter {
+    void operator()(_xmlDoc* d) const;
+};
 
 // An opened sheet, ready to render its parts. One thread at a time may use it.
 class SheetRenderer {
 public:
     explicit SheetRenderer(const std::string& file);
-    ~SheetRenderer();
     SheetRenderer(const SheetRenderer&) = delete;
     SheetRenderer& operator=(const SheetRenderer&) = delete;
 
@@ -52,9 +54,9 @@ private:
     // The sheet seen through a view of its points from (x, y), width by height.
     std::unique_ptr<_RsvgHandle, RsvgDeleter> openView(double x, double y, double width, double height);
 
+    std::unique_ptr<_xmlDoc, XmlDocDeleter> doc_;  // parsed once: it gives the outline and every part's view
     SheetOutline outline_;
-    _RsvgHandle* handle_;
-    _xmlDoc* doc_;
+    std::unique_ptr<_RsvgHandle, RsvgDeleter> handle_;
 };
 
 // Renders the whole sheet at `pixelsPerPoint`; used for loose pictures.
