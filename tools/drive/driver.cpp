@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -103,6 +104,7 @@ struct Driver::Impl {
     std::unique_ptr<Main> main;
     std::unique_ptr<Painter> painter;
     long frame = 0;
+    std::map<std::string, json> marks;  // values kept by `mark` for `gained`
 };
 
 Driver::Driver(const DriveOptions& options) : impl_(std::make_unique<Impl>(options)) {}
@@ -181,6 +183,35 @@ json Driver::run(const std::string& line) {
                         {"error", fmt::format("{} is {}, not {}", w[1], have.dump(), want.dump())}};
             d.step();
         }
+    }
+    if (cmd == "seed") {
+        // From here on the random source replays as if launched with this seed, so a roll that follows
+        // (a task, a drop) does not move with the luck of the runs before it.
+        need(1);
+        d.clocks.random.reseed(std::stoull(w[1]));
+        return {{"ok", true}};
+    }
+    if (cmd == "mark") {
+        need(1);
+        d.marks[w[1]] = stateAt(*d.main, d.frame, w[1]);
+        return {{"ok", true}, {"value", d.marks[w[1]]}};
+    }
+    if (cmd == "gained" || cmd == "atleast") {
+        // gained KEY N: KEY grew by N since it was marked; atleast KEY N: KEY is N or more.
+        need(2);
+        json have = stateAt(*d.main, d.frame, w[1]);
+        auto mark = d.marks.find(w[1]);
+        if (cmd == "gained" && mark == d.marks.end())
+            return {{"ok", false}, {"error", fmt::format("{} was not marked", w[1])}};
+        if (!have.is_number() || (cmd == "gained" && !mark->second.is_number()))
+            return {{"ok", false}, {"error", fmt::format("{} is {}, not a number", w[1], have.dump())}};
+        double base = cmd == "gained" ? mark->second.get<double>() : 0;
+        double change = have.get<double>() - base;
+        bool holds = cmd == "gained" ? change == number(2) : change >= number(2);
+        if (holds) return {{"ok", true}, {"value", have}};
+        return {{"ok", false},
+                {"error", cmd == "gained" ? fmt::format("{} grew by {}, not {}", w[1], change, w[2])
+                                          : fmt::format("{} is {}, less than {}", w[1], have.dump(), w[2])}};
     }
     if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release") {
         Point p;

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "driver.h"
+#include "script.h"
 
 namespace {
 
@@ -48,17 +49,7 @@ int drive(int argc, char** argv) {
             }
         }
         std::istream& in = script.empty() ? std::cin : file;
-        int lineNo = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++lineNo;
-            nlohmann::json answer = driver.run(line);
-            std::cout << answer.dump() << std::endl;
-            if (!answer.value("ok", false)) {
-                std::fprintf(stderr, "brasswick-drive: line %d failed: %s\n", lineNo, line.c_str());
-                status = 1;
-                break;
-            }
-        }
+        if (!bw::drive::runScript(driver, in, std::cout)) status = 1;
     } catch (const std::exception& e) {
         std::cout << nlohmann::json{{"ok", false}, {"error", e.what()}}.dump() << std::endl;
         std::fprintf(stderr, "brasswick-drive: %s\n", e.what());
