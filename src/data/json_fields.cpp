@@ -4,12 +4,48 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace bw {
 
 std::string shownValue(const nlohmann::json& value) {
     constexpr std::size_t kMax = 40;
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    auto scalar = [](const nlohmann::json& v) {
+        return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    // Written by hand rather than dumped whole: a stored value may nest deeper than any stack. Each
+    // list or record opened adds a character, and the walk stops once the text is long enough, so
+    // it never holds more than kMax of them open.
+    struct Open {
+        nlohmann::json::const_iterator next, end;
+        bool object;
+        bool first = true;
+    };
+    std::vector<Open> open;
+    std::string text;
+    const nlohmann::json* at = &value;
+    while (text.size() <= kMax) {
+        if (at) {
+            if (at->is_structured()) {
+                text += at->is_object() ? '{' : '[';
+                open.push_back({at->cbegin(), at->cend(), at->is_object()});
+            } else {
+                text += scalar(*at);
+            }
+            at = nullptr;
+        } else if (open.empty()) {
+            break;
+        } else if (Open& top = open.back(); top.next == top.end) {
+            text += top.object ? '}' : ']';
+            open.pop_back();
+        } else {
+            if (!top.first) text += ',';
+            top.first = false;
+            if (top.object) text += scalar(nlohmann::json(top.next.key())) + ':';
+            at = &*top.next;
+            ++top.next;
+        }
+    }
     return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
 }
 

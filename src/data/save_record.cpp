@@ -142,13 +142,15 @@ LoadOutcome loadSavedRecord(const std::optional<nlohmann::json>& storeRecord, st
     const nlohmann::json* hero = fields.find("heroObject");
     bool hadRing = hero && hero->is_object() && hero->contains("ring");
     if (hero && !hero->is_object()) faults.push_back("heroObject: not a record, kept a new player's");
-    data.heroObject = readHeroObject(hero ? *hero : nlohmann::json(), data, faults);
+    // `none` stands in for an absent record; both arms are references, so nothing stored is copied.
+    const nlohmann::json none;
+    data.heroObject = readHeroObject(hero ? *hero : none, data, faults);
 
     fields.integer("countPlay", data.countPlay, -1);
 
     const nlohmann::json* tutorial = fields.find("tutorial");
     if (tutorial && !tutorial->is_object()) faults.push_back("tutorial: not a record, kept a new player's");
-    data.tutorial = readTutorial(tutorial ? *tutorial : nlohmann::json(), faults);
+    data.tutorial = readTutorial(tutorial ? *tutorial : none, faults);
 
     if (const nlohmann::json* bosses = fields.find("allBoss")) restoreBosses(*bosses, data, faults);
     if (const nlohmann::json* characters = fields.find("characters"))

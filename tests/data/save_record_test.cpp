@@ -61,6 +61,17 @@ Loaded load(const std::optional<json>& record, std::string_view device = "en", s
     return loaded;
 }
 
+// A list nested `depth` deep, built without recursion.
+json nestedList(int depth) {
+    json value = json::array();
+    for (int i = 1; i < depth; ++i) {
+        json outer = json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
 bool mentions(const LoadOutcome& outcome, std::string_view text) {
     for (const std::string& line : outcome.faults) {
         if (line.find(text) != std::string::npos) return true;
@@ -305,6 +316,29 @@ TEST(SaveRecord, WholeRecordsOfTheWrongShape) {
 
     Loaded notObject = load(json{{"savedObject", "corrupt"}});
     EXPECT_TRUE(notObject.outcome.firstStart);
+}
+
+TEST(SaveRecord, DeeplyNestedValuesAreFaultsOfTheirField) {
+    for (const char* pointer : {"/heroObject", "/heroObject/gold", "/heroObject/records",
+                                "/heroObject/currentTask", "/heroObject/currentTask/gun", "/tutorial",
+                                "/tutorial/savedpersonalized", "/allBoss", "/characters/0/id", "/language"}) {
+        // Held as the store hands it over, so that the test itself copies nothing deep.
+        std::optional<json> record = buildStoreRecord(veteran(), PlayerSettings());
+        (*record)["savedObject"][json::json_pointer(pointer)] = nestedList(100'000);
+        Loaded loaded = load(record);
+        ASSERT_FALSE(loaded.outcome.faults.empty()) << pointer;
+        for (const std::string& line : loaded.outcome.faults) EXPECT_LT(line.size(), 200u) << pointer;
+        EXPECT_EQ(loaded.data.countPlay, 12) << pointer;
+    }
+    // A shallow value is shown as its JSON text, a long one cut short.
+    for (const json& gold : {json::parse(R"({"a":[1,{"b":"x"}],"c":[]})"), nestedList(30)}) {
+        json record = buildStoreRecord(veteran(), PlayerSettings());
+        record["savedObject"]["heroObject"]["gold"] = gold;
+        std::string shown = gold.dump();
+        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+        EXPECT_TRUE(mentions(load(record).outcome, "heroObject.gold: " + shown + " is not a whole number"))
+            << shown;
+    }
 }
 
 }  // namespace bw
