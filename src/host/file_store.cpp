@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,9 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace bw::host {
 
@@ -21,13 +22,44 @@ namespace fs = std::filesystem;
 
 namespace {
 // Far above any real save; a larger file is not read into memory.
-constexpr std::uintmax_t kMaxSaveBytes = 4u << 20;
+constexpr std::size_t kMaxSaveBytes = 4u << 20;
+// A save nests five deep (the store record, savedObject, heroObject, its task, the task's rewards).
+constexpr int kMaxSaveDepth = 16;
 
-void report(const fs::path& path, std::string_view fault) {
+void reportFile(const fs::path& path, std::string_view fault) {
     std::fprintf(stderr, "save %s: %.*s\n", path.c_str(), static_cast<int>(fault.size()), fault.data());
 }
 
 std::string errnoText() { return std::strerror(errno); }
+
+// Reads `fd` to its end into `bytes`, at most one byte past kMaxSaveBytes; the fault, or nothing.
+std::optional<std::string> readAll(int fd, std::string& bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return errnoText();
+    if (!S_ISREG(info.st_mode)) return "not a regular file";
+    char chunk[1 << 16];
+    while (bytes.size() <= kMaxSaveBytes) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errnoText();
+        if (n == 0) return std::nullopt;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return std::nullopt;
+}
+
+// Whether `value` holds lists or records nested more than `limit` deep; walked without recursion.
+bool nestedDeeperThan(const nlohmann::json& value, int limit) {
+    std::vector<std::pair<const nlohmann::json*, int>> todo{{&value, 1}};
+    while (!todo.empty()) {
+        auto [at, depth] = todo.back();
+        todo.pop_back();
+        if (!at->is_structured()) continue;
+        if (depth > limit) return true;
+        for (const nlohmann::json& child : *at) todo.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
 
 // Writes all of `bytes` to a new file at `path` and syncs it; the fault, or nothing.
 std::optional<std::string> writeSynced(const fs::path& path, const std::string& bytes) {
@@ -75,46 +107,46 @@ FileStore::FileStore(fs::path folder, std::string name)
     : folder_(std::move(folder)), name_(std::move(name)) {}
 
 std::optional<nlohmann::json> FileStore::read() {
-    if (std::optional<nlohmann::json> record = readFile(savePath())) return record;
+    FileRead save = readFile(savePath());
+    if (save.record || save.failed) return std::move(save.record);
     // No save, or one set aside just now, or a write killed between its two renames.
-    return readFile(lastGoodPath());
+    return std::move(readFile(lastGoodPath()).record);
 }
 
-std::optional<nlohmann::json> FileStore::readFile(const fs::path& path) {
-    std::error_code error;
-    if (!fs::exists(path, error)) return std::nullopt;
-    std::uintmax_t size = fs::file_size(path, error);
-    if (error) {
-        setAside(path, fmt::format("cannot read: {}", error.message()));
-        return std::nullopt;
+FileStore::FileRead FileStore::readFile(const fs::path& path) {
+    // A file that could not be read whole may be a sound save on a bad day (no file handles left,
+    // a failing disk): it stays where it is, and nothing is written over it until the next launch.
+    auto failed = [&](const std::string& why) {
+        reportFile(path, fmt::format("cannot read: {}; left as it is, and this launch saves nothing", why));
+        held_ = true;
+        return FileRead{std::nullopt, true};
+    };
+    auto damaged = [&](const std::string& fault) {
+        setAside(path, fault);
+        return FileRead{};
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FileRead{} : failed(errnoText());
+    std::string bytes;
+    std::optional<std::string> fault = readAll(fd, bytes);
+    ::close(fd);
+    if (fault) return failed(*fault);
+    if (bytes.size() > kMaxSaveBytes) {
+        return damaged(fmt::format("more than {} bytes is too large for a save", kMaxSaveBytes));
     }
-    if (size > kMaxSaveBytes) {
-        setAside(path, fmt::format("{} bytes is too large for a save", size));
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
-        setAside(path, "cannot read the file");
-        return std::nullopt;
-    }
-    nlohmann::json record = nlohmann::json::parse(bytes.str(), nullptr, false);
-    if (record.is_discarded()) {
-        setAside(path, "not valid JSON");
-        return std::nullopt;
-    }
-    if (!record.is_object()) {
-        setAside(path, "not a JSON object");
-        return std::nullopt;
+
+    nlohmann::json record = nlohmann::json::parse(bytes, nullptr, false);
+    if (record.is_discarded()) return damaged("not valid JSON");
+    if (!record.is_object()) return damaged("not a JSON object");
+    if (nestedDeeperThan(record, kMaxSaveDepth)) {
+        return damaged(fmt::format("lists or records nested more than {} deep", kMaxSaveDepth));
     }
     auto saved = record.find("savedObject");
-    if (saved != record.end() && !saved->is_object()) {
-        setAside(path, "\"savedObject\" is not an object");
-        return std::nullopt;
-    }
-    return record;
+    if (saved != record.end() && !saved->is_object()) return damaged("\"savedObject\" is not an object");
+    return FileRead{std::move(record), false};
 }
+
+void FileStore::report(std::string_view fault) { reportFile(savePath(), fault); }
 
 void FileStore::setAside(const fs::path& path, const std::string& fault) {
     std::string stem = path.filename().string();
@@ -126,36 +158,38 @@ void FileStore::setAside(const fs::path& path, const std::string& fault) {
         if (fs::exists(aside, error)) continue;
         fs::rename(path, aside, error);
         if (error) {
-            report(path, fmt::format("{}; cannot set it aside: {}", fault, error.message()));
+            reportFile(path, fmt::format("{}; cannot set it aside: {}", fault, error.message()));
         } else {
-            report(path, fmt::format("{}; set aside as {}", fault, aside.filename().string()));
+            reportFile(path, fmt::format("{}; set aside as {}", fault, aside.filename().string()));
         }
         return;
     }
 }
 
 bool FileStore::write(const nlohmann::json& record) {
+    // The reason was given once, when the save could not be read.
+    if (held_) return false;
     const fs::path save = savePath();
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error) {
-        report(save, fmt::format("cannot create the folder: {}", error.message()));
+        reportFile(save, fmt::format("cannot create the folder: {}", error.message()));
         return false;
     }
+    bool hadSave = fs::exists(save, error);
+    std::string_view kept = hadSave || fs::exists(lastGoodPath(), error) ? "; the previous save is kept" : "";
     std::string bytes = record.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (std::optional<std::string> fault = writeSynced(tempPath(), bytes)) {
-        report(save, *fault + "; the previous save is kept");
+        reportFile(save, fmt::format("{}{}", *fault, kept));
         fs::remove(tempPath(), error);
         return false;
     }
     // The save being replaced becomes the last good copy; until the second rename lands, a read
     // finds that copy.
-    bool hadSave = fs::exists(save, error);
     if (hadSave) {
         fs::rename(save, lastGoodPath(), error);
         if (error) {
-            report(save, fmt::format("cannot keep the last good copy: {}; the previous save is kept",
-                                     error.message()));
+            reportFile(save, fmt::format("cannot keep the last good copy: {}{}", error.message(), kept));
             fs::remove(tempPath(), error);
             return false;
         }
@@ -165,7 +199,7 @@ bool FileStore::write(const nlohmann::json& record) {
         std::string fault = error.message();
         if (hadSave) fs::rename(lastGoodPath(), save, error);
         fs::remove(tempPath(), error);
-        report(save, fmt::format("cannot replace the save: {}; the previous save is kept", fault));
+        reportFile(save, fmt::format("cannot replace the save: {}{}", fault, kept));
         return false;
     }
     syncFolder(folder_);

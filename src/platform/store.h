@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 namespace bw::platform {
 
@@ -13,6 +14,8 @@ public:
     virtual std::optional<nlohmann::json> read() = 0;
     // Replaces the record and flushes it to persistent storage; false when it could not be kept.
     virtual bool write(const nlohmann::json& record) = 0;
+    // One line on stderr for a fault found in the record that `read` gave, naming where it is kept.
+    virtual void report(std::string_view fault) = 0;
 };
 
 }  // namespace bw::platform

@@ -24,7 +24,7 @@ void Game::loadSO(const std::optional<nlohmann::json>& data) {
     }
     PlayerSettings settings{SOUND, MUSIC, language};
     LoadOutcome outcome = loadSavedRecord(data, device, p.wall.nowMs(), *_data, settings);
-    for (const std::string& fault : outcome.faults) debug(fault);
+    for (const std::string& fault : outcome.faults) p.store.report(fault);
     SOUND = settings.sound;
     MUSIC = settings.music;
     language = settings.language;

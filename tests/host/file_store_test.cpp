@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 namespace bw::host {
@@ -68,8 +75,17 @@ TEST_F(FileStoreTest, WritesReplaceTheSaveAndKeepTheLastGoodCopy) {
 
 TEST_F(FileStoreTest, FailedWriteLeavesThePreviousSaveWhole) {
     FileStore store(folder_);
+    // A folder where the temporary file belongs makes the write fail; on a first start there is
+    // no previous save to speak of.
+    fs::create_directories(store.tempPath() / "blocker");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.write(saveWithGold(1)));
+    std::string first = testing::internal::GetCapturedStderr();
+    EXPECT_NE(first.find("cannot create brasswick_save1false.json.tmp"), std::string::npos) << first;
+    EXPECT_EQ(first.find("previous save"), std::string::npos) << first;
+    fs::remove_all(store.tempPath());
+
     ASSERT_TRUE(store.write(saveWithGold(1)));
-    // A folder where the temporary file belongs makes the write fail.
     fs::create_directories(store.tempPath() / "blocker");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.write(saveWithGold(2)));
@@ -80,21 +96,27 @@ TEST_F(FileStoreTest, FailedWriteLeavesThePreviousSaveWhole) {
     EXPECT_EQ(store.read(), saveWithGold(1));
 }
 
-TEST_F(FileStoreTest, UnreadableSavesAreSetAside) {
-    const char* bad[] = {"",   "{\"savedObject\": {",  "[1, 2]",
-                         "42", "{\"savedObject\": 3}", "{\"a\": \"\xff\"}"};
-    for (const char* bytes : bad) {
+TEST_F(FileStoreTest, DamagedSavesAreSetAside) {
+    // Deeper than any save, and deeper than a reader that recursed could follow.
+    std::string nested =
+        "{\"savedObject\": {\"heroObject\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}}";
+    const std::string bad[] = {
+        "", "{\"savedObject\": {", "[1, 2]", "42", "{\"savedObject\": 3}", "{\"a\": \"\xff\"}", nested};
+    for (const std::string& bytes : bad) {
         fs::remove_all(folder_);
         FileStore store(folder_);
         put(store.savePath(), bytes);
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(store.read()) << bytes;
+        EXPECT_FALSE(store.read()) << bytes.substr(0, 40);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("brasswick_save1false.json: "), std::string::npos) << err;
-        EXPECT_FALSE(fs::exists(store.savePath())) << bytes;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_FALSE(fs::exists(store.savePath())) << bytes.substr(0, 40);
         auto aside = setAside();
-        ASSERT_EQ(aside.size(), 1u) << bytes;
-        EXPECT_EQ(contents(aside[0]), bytes);
+        ASSERT_EQ(aside.size(), 1u) << bytes.substr(0, 40);
+        EXPECT_TRUE(contents(aside[0]) == bytes);
+        // The save that was set aside does not stop the next write.
+        EXPECT_TRUE(store.write(saveWithGold(1)));
     }
 }
 
@@ -110,6 +132,65 @@ TEST_F(FileStoreTest, BadSaveFallsBackToTheLastGoodCopy) {
     ASSERT_TRUE(store.write(saveWithGold(3)));
     EXPECT_EQ(store.read(), saveWithGold(3));
     EXPECT_EQ(json::parse(contents(store.lastGoodPath())), saveWithGold(1));
+}
+
+TEST_F(FileStoreTest, ReadFailuresLeaveTheFilesAndHoldEveryWrite) {
+    // What a read meets when the process has no file handles left: EMFILE at every open.
+    auto withoutFileHandles = [](const std::function<void()>& act) {
+        rlimit keep{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &keep), 0);
+        rlimit low = keep;
+        low.rlim_cur = std::min<rlim_t>(keep.rlim_cur, 64);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+        std::vector<int> taken;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(fd);
+        act();
+        for (int fd : taken) ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &keep);
+    };
+    struct Case {
+        const char* cause;
+        std::function<void(FileStore&, const std::function<void()>&)> meet;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"too many open files", [&](FileStore&, auto& read) { withoutFileHandles(read); },
+         "Too many open files"},
+        // A read that fails after the open: read(2) gives EISDIR. The files are written below.
+        {"the save is a folder",
+         [&](FileStore& store, auto& read) {
+             fs::rename(store.savePath(), folder_ / "moved.json");
+             fs::create_directories(store.savePath());
+             read();
+             fs::remove(store.savePath());
+             fs::rename(folder_ / "moved.json", store.savePath());
+         },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder_);
+        FileStore(folder_).write(saveWithGold(1));
+        FileStore(folder_).write(saveWithGold(2));
+        FileStore store(folder_);
+        std::optional<json> read;
+        testing::internal::CaptureStderr();
+        c.meet(store, [&] { read = store.read(); });
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(read) << c.cause;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("brasswick_save1false.json: cannot read: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_NE(err.find("this launch saves nothing"), std::string::npos) << err;
+        EXPECT_TRUE(setAside().empty()) << c.cause;
+        // Nothing this launch writes lands, and it says so no more.
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(store.write(saveWithGold(3))) << c.cause;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(json::parse(contents(store.savePath())), saveWithGold(2)) << c.cause;
+        EXPECT_EQ(json::parse(contents(store.lastGoodPath())), saveWithGold(1)) << c.cause;
+        // Once the cause is gone, the next launch has the save.
+        EXPECT_EQ(FileStore(folder_).read(), saveWithGold(2)) << c.cause;
+    }
 }
 
 TEST_F(FileStoreTest, SetAsideNeverOverwritesAnEarlierOne) {
