@@ -36,8 +36,14 @@ std::optional<int> parseOptions(int argc, char** argv, GameOptions& options) {
     cli.add_option("--platform", kind, "Behave as this kind of device")
         ->check(CLI::IsMember({"android", "ios", "desktop"}));
     cli.add_flag("--verbose", options.verbose, "Print the game's debug lines");
-    cli.add_option("--save-dir", options.saveDir, "Keep the save in this folder");
+    cli.add_option("--save-dir", options.saveDir, "Keep the save in this folder")
+        ->check(
+            [](const std::string& s) { return s.empty() ? std::string("expects a folder") : std::string(); });
     cli.set_version_flag("--version", std::string("Brasswick ") + settings::kVersion);
+    // A bad option is said in one line, as every other fault of the game is.
+    cli.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return std::string("brasswick: ") + e.what() + " (--help lists the options)\n";
+    });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
