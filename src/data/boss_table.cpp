@@ -1,5 +1,7 @@
 #include "data/boss_table.h"
 
+#include "data/capped_count.h"
+
 namespace bw {
 
 const std::array<BossRow, kBossCount>& defaultBosses() {
@@ -29,8 +31,8 @@ const std::array<BossRow, kBossCount>& defaultBosses() {
 
 void recordBossKill(BossRow& boss, double roll) {
     boss.death = true;
-    ++boss.deathQuan;
-    if (roll < boss.artDropRate) ++boss.card;
+    addCapped(boss.deathQuan, 1);
+    if (roll < boss.artDropRate) addCapped(boss.card, 1);
 }
 
 }  // namespace bw

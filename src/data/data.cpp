@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/capped_count.h"
+
 namespace bw {
 
 namespace {
@@ -27,7 +29,7 @@ BossesKilled Data::ReturnBossesKilled() const {
     BossesKilled result;
     for (const BossRow& boss : allBoss) {
         if (boss.deathQuan > 0) ++result.killed;
-        result.totalkills += boss.deathQuan;
+        addCapped(result.totalkills, boss.deathQuan);
     }
     return result;
 }
@@ -46,7 +48,7 @@ bool Data::buyDamage(Weapon weapon) {
     if (!row || !affordable(*row)) return false;
     heroObject.balance(row->w) -= row->p;
     WeaponStock& stock = heroObject.weapon(weapon);
-    stock.d += row->a;
+    addCapped(stock.d, row->a);
     ++stock.damage;
     return true;
 }
@@ -56,7 +58,7 @@ bool Data::buyAmmo(Weapon weapon) {
     if (!row || !affordable(*row)) return false;
     heroObject.balance(row->w) -= row->p;
     WeaponStock& stock = heroObject.weapon(weapon);
-    stock.bullet += row->a;
+    addCapped(stock.bullet, row->a);
     ++stock.ammo;
     return true;
 }

@@ -104,6 +104,17 @@ void JsonFields::integer(std::string_view key, int& out, int min, int max) const
     }
 }
 
+void JsonFields::count(std::string_view key, int& out, int min) const {
+    const nlohmann::json* value = find(key);
+    std::optional<std::int64_t> number = value ? wholeNumber(*value) : std::nullopt;
+    if (number && *number > kCountCap) {
+        out = kCountCap;
+        fault(key, fmt::format("{} is past the largest count, held to {}", *number, kCountCap));
+    } else {
+        integer(key, out, min, kCountCap);
+    }
+}
+
 void JsonFields::time(std::string_view key, std::int64_t& out) const {
     const nlohmann::json* value = find(key);
     if (!value) return;

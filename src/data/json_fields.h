@@ -1,11 +1,12 @@
 // Reading one stored JSON record field by field. A field that is absent keeps its default silently;
 // one of the wrong type or out of range keeps its default and leaves one fault line behind
-// ("heroObject.gold: -5 is out of range, kept 0").
+// ("heroObject.gold: -5 is out of range, kept 0"). No whole number beyond kCountCap is taken.
 #pragma once
+
+#include "data/capped_count.h"
 
 #include <nlohmann/json.hpp>
 
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,7 +31,9 @@ public:
     const nlohmann::json* find(std::string_view key) const;
 
     void boolean(std::string_view key, bool& out) const;
-    void integer(std::string_view key, int& out, int min = INT_MIN, int max = INT_MAX) const;
+    void integer(std::string_view key, int& out, int min = -kCountCap, int max = kCountCap) const;
+    // A balance, stat, record or tally: as `integer`, but a value past kCountCap is held to it.
+    void count(std::string_view key, int& out, int min = 0) const;
     void time(std::string_view key, std::int64_t& out) const;
     void text(std::string_view key, std::string& out) const;
 

@@ -27,7 +27,7 @@ void readStageRewards(const JsonFields& fields, Task& task) {
     std::array<int, kSpecialStages> rewards{};
     for (std::size_t i = 0; sound && i < rewards.size(); ++i) {
         std::optional<std::int64_t> gems = wholeNumber((*value)[i]);
-        sound = gems && *gems >= 0 && *gems <= INT_MAX;
+        sound = gems && *gems >= 0 && *gems <= kCountCap;
         if (sound) rewards[i] = static_cast<int>(*gems);
     }
     if (sound) {
@@ -73,7 +73,7 @@ std::optional<Task> readTask(const nlohmann::json& stored, const std::string& pa
     Task task;
     task.id = *kind;
     task.ingame = countsInRuns(*kind);
-    fields.integer("progress", task.progress);
+    fields.count("progress", task.progress, -kCountCap);
     fields.boolean("completed", task.completed);
     fields.boolean("rewarded", task.rewarded);
     fields.boolean("ingame", task.ingame);
@@ -153,12 +153,12 @@ HeroObject readHeroObject(const nlohmann::json& stored, const Data& tables,
         fields.fault("selectedChar",
                      fmt::format("unknown character \"{}\", kept \"{}\"", selected, hero.selectedChar));
     }
-    fields.integer("gold", hero.gold, 0);
-    fields.integer("gem", hero.gem, 0);
+    fields.count("gold", hero.gold);
+    fields.count("gem", hero.gem);
     for (Weapon weapon : kWeapons) {
         WeaponStock& stock = hero.weapon(weapon);
-        fields.integer(weaponField(weapon, "_bullet"), stock.bullet, 0);
-        fields.integer(weaponField(weapon, "_d"), stock.d, 0);
+        fields.count(weaponField(weapon, "_bullet"), stock.bullet);
+        fields.count(weaponField(weapon, "_d"), stock.d);
         fields.integer(weaponField(weapon, "_damage"), stock.damage, 0, kMaxDamageLevel);
         fields.integer(weaponField(weapon, "_ammo"), stock.ammo, 0,
                        static_cast<int>(tables.allPrice.ammo(weapon).size()));
@@ -166,10 +166,10 @@ HeroObject readHeroObject(const nlohmann::json& stored, const Data& tables,
     if (const nlohmann::json* records = fields.find("records")) {
         if (!records->is_object()) fields.fault("records", "not a record, kept the starting values");
         JsonFields best(*records, fields.pathOf("records"), faults);
-        best.integer("kills", hero.records.kills);
-        best.integer("headshots", hero.records.headshots);
-        best.integer("distance", hero.records.distance);
-        best.integer("minigame", hero.records.minigame);
+        best.count("kills", hero.records.kills, -kCountCap);
+        best.count("headshots", hero.records.headshots, -kCountCap);
+        best.count("distance", hero.records.distance, -kCountCap);
+        best.count("minigame", hero.records.minigame, -kCountCap);
     }
     fields.integer("ring", hero.ring, 0, tables.ringCap());
     if (const nlohmann::json* task = fields.find("currentTask")) {

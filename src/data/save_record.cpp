@@ -34,8 +34,8 @@ void restoreBosses(const nlohmann::json& stored, Data& data, std::vector<std::st
         BossRow& row = data.allBoss[i];
         fields.boolean("death", row.death);
         fields.boolean("rewarded", row.rewarded);
-        fields.integer("deathQuan", row.deathQuan, 0);
-        fields.integer("card", row.card, 0);
+        fields.count("deathQuan", row.deathQuan);
+        fields.count("card", row.card);
     }
 }
 
@@ -55,7 +55,7 @@ void restoreCharacters(const nlohmann::json& stored, Data& data, std::vector<std
             continue;
         }
         JsonFields fields(stored[i], path, faults);
-        fields.integer("kills", row->kills, 0);
+        fields.count("kills", row->kills);
         fields.boolean("bought", row->bought);
     }
 }
@@ -146,7 +146,7 @@ LoadOutcome loadSavedRecord(const std::optional<nlohmann::json>& storeRecord, st
     const nlohmann::json none;
     data.heroObject = readHeroObject(hero ? *hero : none, data, faults);
 
-    fields.integer("countPlay", data.countPlay, -1);
+    fields.count("countPlay", data.countPlay, -1);
 
     const nlohmann::json* tutorial = fields.find("tutorial");
     if (tutorial && !tutorial->is_object()) faults.push_back("tutorial: not a record, kept a new player's");

@@ -1,5 +1,6 @@
 #include "data/task_progress.h"
 
+#include "data/capped_count.h"
 #include "data/character_table.h"
 
 namespace bw {
@@ -28,7 +29,7 @@ bool addTaskProgress(HeroObject& hero, TaskEvent event, TaskEventInfo info) {
     if (!hero.currentTask) return false;
     Task& task = *hero.currentTask;
     if (task.completed || !counts(task, event, info)) return false;
-    task.progress += info.amount;
+    addCapped(task.progress, info.amount);
     checkTaskCompleted(hero);
     return true;
 }
@@ -45,7 +46,7 @@ bool countCharacterBought(HeroObject& hero, std::string_view id) {
     if (!hero.currentTask || id != kDoloresCharacter) return false;
     Task& task = *hero.currentTask;
     if (task.id != TaskKind::Dolores || task.completed) return false;
-    ++task.progress;
+    addCapped(task.progress, 1);
     task.completed = true;
     return true;
 }

@@ -2,6 +2,7 @@
 // badge; and the replay, which leads back to the intro without the barman.
 #include <array>
 
+#include "data/capped_count.h"
 #include "engine/stage.h"
 #include "engine/text_field.h"
 #include "engine/tweener.h"
@@ -78,7 +79,7 @@ void Minigame::ShowStat() {
     Game& game = *Game::inst;
     game.submitScore("minigame", score);
     HeroObject& hero = Game::_data->heroObject;
-    hero.gold += score;
+    addCapped(hero.gold, score);
     // The pay-out and a new best are kept the moment they are earned, whatever the player does next.
     newRecord_ = score > hero.records.minigame;
     if (newRecord_) hero.records.minigame = score;

@@ -1,6 +1,7 @@
 // The round: launches and their ramp, flights, shooting, scoring, the clip, lives, the jolt and the loss.
 #include <array>
 
+#include "data/capped_count.h"
 #include "engine/image.h"
 #include "engine/stage.h"
 #include "engine/text_field.h"
@@ -213,7 +214,7 @@ void Minigame::hit(const std::shared_ptr<Movie>& bottle, float tx, float ty) {
 void Minigame::AddScore(float tx, float ty) {
     const int points = bottlePoints(countLocal);
     countLocal += kCountStep;
-    score += points;
+    addCapped(score, points);
     scoreTxt_->setText(std::to_string(score));
     AddScoresText(tx, ty, "+" + std::to_string(points), "yellow_font_1");
 }
@@ -221,7 +222,7 @@ void Minigame::AddScore(float tx, float ty) {
 void Minigame::AddGem(float tx, float ty) {
     Game::playSound("yha");
     AddScoresText(tx, ty, "+1", "purple_font_1");
-    ++Game::_data->heroObject.gem;
+    addCapped(Game::_data->heroObject.gem, 1);
     // Kept at once: a gem is the player's the moment it is shot.
     Game::inst->writeSO();
 }

@@ -1,4 +1,5 @@
 #include "run/boss_schedule.h"
+#include "data/capped_count.h"
 #include "data/task_progress.h"
 
 #include <cmath>
@@ -206,9 +207,9 @@ void BossSchedule::KillBossStatistic() {
     BossRow* row = w.bossObj;
     if (!row) return;
     row->death = true;
-    row->deathQuan += 1;
+    addCapped(row->deathQuan, 1);
     if (rnd() < row->artDropRate) {
-        row->card += 1;
+        addCapped(row->card, 1);
         w.loot.MakeArtifact();
     }
     World::RFP(w.movieSp->getChildByName("tutor"));

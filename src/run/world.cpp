@@ -5,6 +5,7 @@
 #include "actors/actor_clock.h"
 #include "chimebox/sound_manager.h"
 #include "data/boss_progress.h"
+#include "data/capped_count.h"
 #include "run/bg.h"
 #include "run/particle_example.h"
 #include "run/ui/ui.h"
@@ -38,7 +39,7 @@ void World::init() {
         s.waves = int(std::floor(rnd() * double(data.specialWave[std::size_t(stage)].size())));
         isSpecialLevel = s;
     }
-    data.countPlay += 1;
+    addCapped(data.countPlay, 1);
     float movedY = float(Main::inst->movedY);
     roadY = int(250 + movedY);
     roadEndY = int(574 + movedY);

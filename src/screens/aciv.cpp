@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/boss_progress.h"
+#include "data/capped_count.h"
 #include "engine/stage.h"
 #include "run/effects.h"
 #include "screens/main_panel.h"
@@ -279,7 +280,7 @@ void Aciv::openBox(const MoviePtr& card, float x, float y) {
     addChild(burst);
     burst->start();
     row->rewarded = true;
-    Game::_data->heroObject.gold += row->rewardQuanGold;
+    addCapped(Game::_data->heroObject.gold, row->rewardQuanGold);
     if (MainPanel::inst) MainPanel::inst->RenewDistAndText();
     Game::inst->writeSO();
     auto text = fitText(120, 40, "+" + std::to_string(row->rewardQuanGold), "white_font_4", 50, 0xFFFFFF);

@@ -2,6 +2,7 @@
 // which takes the reward whichever of its two buttons closes it.
 #include <array>
 
+#include "data/capped_count.h"
 #include "screens/menu.h"
 #include "screens/screen_kit.h"
 #include "shell/button.h"
@@ -104,7 +105,7 @@ void Menu::getTheReward() {
     Data& data = *Game::_data;
     markDailyRewardTaken(data.tutorial, row, wallNowMs());
     showingReward = false;
-    data.heroObject.balance(row.w) += row.p;
+    addCapped(data.heroObject.balance(row.w), row.p);
     MoviePtr reward = childMovie(menu, "reward");
     reward->removeEventListeners(EventType::Touch);
     tweens().to(reward, 0.3,

@@ -1,6 +1,7 @@
 // The characters tab (a dragged list of the five characters, a detail view, equip and buy) and the
 // video coin offer (the packs tab's tile and the floating button on the other tabs).
 #include "data/boss_progress.h"
+#include "data/capped_count.h"
 #include "data/task_progress.h"
 #include "engine/stage.h"
 #include "screens/screen_kit.h"
@@ -256,7 +257,7 @@ void Shop::rewardComplete(const std::string& gameWindow) {
     if (gameWindow == "game")
         Game::inst->screens().runContinuation(kRunAddVideoCoins);
     else
-        Game::_data->heroObject.gold += coins;
+        addCapped(Game::_data->heroObject.gold, coins);
     RenewWeapomDataButtons();
 }
 

@@ -2,6 +2,7 @@
 // and opens the special-task window, which pays each won stage once.
 #include <array>
 
+#include "data/capped_count.h"
 #include "data/task_roll.h"
 #include "screens/main_panel.h"
 #include "screens/menu.h"
@@ -112,7 +113,7 @@ void Menu::onTaskGuy() {
     } else if (task->completed) {
         Game::playSound("shop_buy");
         const int gems = task->reward;
-        data.heroObject.gem += gems;
+        addCapped(data.heroObject.gem, gems);
         endTask(data, wallNowMs());
         MoviePtr giver = childMovie(menu, "task");
         const float x = menu->x + giver->x, y = menu->y + giver->y - 120;
@@ -197,7 +198,7 @@ void Menu::showSpeciaTask() {
         done->scaleX = done->scaleY = s * 1.5f;
         tweens().to(done, 1, TweenVars{.to = {{TweenProp::Scale, s}}, .ease = Ease::BackOut});
         held->numrewarded = std::min(held->numrewarded, kSpecialStages - 1);
-        Game::_data->heroObject.gem += held->stageRewards[std::size_t(held->numrewarded)];
+        addCapped(Game::_data->heroObject.gem, held->stageRewards[std::size_t(held->numrewarded)]);
         ++held->numrewarded;
         afterPayout();
     }

@@ -1,6 +1,10 @@
 #include "data/data.h"
 
+#include "data/capped_count.h"
+
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace bw {
 
@@ -113,6 +117,29 @@ TEST(Data, FullyUpgradedAndSoldOutOfferNothing) {
     EXPECT_FALSE(data.buyAmmo(Weapon::Sniper));
     EXPECT_EQ(data.heroObject.weapon(Weapon::Sniper).ammo, 14);
     EXPECT_TRUE(data.nextAmmoRow(Weapon::Revolver));
+}
+
+TEST(Data, CountsStopAtTheCapInsteadOfWrapping) {
+    EXPECT_EQ(cappedSum(kCountCap - 5, 24), kCountCap);
+    EXPECT_EQ(cappedSum(INT_MAX, INT_MAX), kCountCap);
+    EXPECT_EQ(cappedSum(-kCountCap, -1), -kCountCap);
+    EXPECT_EQ(cappedSum(40, -15), 25);
+
+    Data data;
+    data.heroObject.gold = kCountCap;
+    WeaponStock& revolver = data.heroObject.weapon(Weapon::Revolver);
+    revolver.bullet = revolver.d = kCountCap - 1;
+    EXPECT_TRUE(data.buyAmmo(Weapon::Revolver));
+    EXPECT_TRUE(data.buyDamage(Weapon::Revolver));
+    EXPECT_EQ(revolver.bullet, kCountCap);
+    EXPECT_EQ(revolver.d, kCountCap);
+
+    // Every boss at the cap: their sum is held too.
+    for (BossRow& boss : data.allBoss) boss.deathQuan = boss.card = kCountCap;
+    recordBossKill(data.allBoss[7], 0.0);
+    EXPECT_EQ(data.allBoss[7].deathQuan, kCountCap);
+    EXPECT_EQ(data.allBoss[7].card, kCountCap);
+    EXPECT_EQ(data.ReturnBossesKilled().totalkills, kCountCap);
 }
 
 TEST(Data, SomethingNewToSpendOn) {

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "data/boss_progress.h"
+#include "data/capped_count.h"
 #include "data/daily_reward.h"
 #include "data/task_progress.h"
 #include "data/task_roll.h"
@@ -186,6 +187,12 @@ TEST(TaskProgress, CompletesAtTheTargetAndThenStops) {
 
     HeroObject none;
     EXPECT_FALSE(addTaskProgress(none, TaskEvent::Kill));
+
+    HeroObject far = holding(TaskKind::Coins, kCountCap);
+    far.currentTask->progress = kCountCap - 1;
+    EXPECT_TRUE(addTaskProgress(far, TaskEvent::Coins, {.amount = 3}));
+    EXPECT_EQ(far.currentTask->progress, kCountCap);
+    EXPECT_TRUE(far.currentTask->completed);
 }
 
 TEST(TaskProgress, DoloresIsCompletedByItsCharactersSale) {

@@ -1,7 +1,10 @@
 #include "data/save_record.h"
 
+#include "data/capped_count.h"
+
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace bw {
@@ -303,6 +306,33 @@ TEST(SaveRecord, UnsoundValuesFallBackFieldByField) {
     Loaded noGun = load(buildStoreRecord(daily, PlayerSettings()));
     EXPECT_FALSE(noGun.data.heroObject.currentTask);
     EXPECT_TRUE(mentions(noGun.outcome, "heroObject.currentTask: no weapon"));
+}
+
+TEST(SaveRecord, CountsPastTheCapAreHeldToIt) {
+    json record = buildStoreRecord(veteran(), PlayerSettings());
+    json& saved = record["savedObject"];
+    saved["heroObject"]["gold"] = INT_MAX;
+    saved["heroObject"]["gem"] = kCountCap;
+    saved["heroObject"]["sniper_d"] = 1e12;
+    saved["heroObject"]["records"]["distance"] = std::int64_t{1} << 40;
+    saved["allBoss"][7]["deathQuan"] = kCountCap + 1;
+    saved["characters"][3]["kills"] = 3'000'000'000u;
+    // Not counts: beyond the cap they are unsound and keep their defaults.
+    saved["heroObject"]["currentTask"]["reward"] = {13, INT_MAX, 22};
+    saved["tutorial"]["bonusChain"] = INT_MAX;
+    Loaded loaded = load(record);
+    const HeroObject& hero = loaded.data.heroObject;
+    EXPECT_EQ(hero.gold, kCountCap);
+    EXPECT_EQ(hero.gem, kCountCap);
+    EXPECT_EQ(hero.weapon(Weapon::Sniper).d, kCountCap);
+    EXPECT_EQ(hero.records.distance, kCountCap);
+    EXPECT_EQ(loaded.data.allBoss[7].deathQuan, kCountCap);
+    EXPECT_EQ(loaded.data.characters[3].kills, kCountCap);
+    EXPECT_EQ(hero.currentTask->stageRewards, (std::array<int, 3>{}));
+    EXPECT_EQ(loaded.data.tutorial.bonusChain, 0);
+    EXPECT_EQ(loaded.outcome.faults.size(), 7u);
+    EXPECT_TRUE(mentions(loaded.outcome,
+                         "heroObject.gold: 2147483647 is past the largest count, held to 1000000000"));
 }
 
 TEST(SaveRecord, WholeRecordsOfTheWrongShape) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/actor_clock.h"
+#include "data/capped_count.h"
 #include "run/ui/text_styles.h"
 #include "run/ui/ui.h"
 #include "run/world.h"
@@ -136,10 +137,10 @@ void Statistics::IniFullStat() {
     if (Ui::inst)
         Ui::inst->AddScores(bonuscoins);
     else
-        Game::_data->heroObject.gold += bonuscoins;
+        addCapped(Game::_data->heroObject.gold, bonuscoins);
     if (auto m = childMovie(*mov, "menu_bt")) CheckNewBtn(*m);
     if (CharacterRow* c = Game::_data->ReturnCharById(Game::_data->heroObject.selectedChar))
-        c->kills += stat.kill;
+        addCapped(c->kills, stat.kill);
     Game::inst->writeSO();
     Game::playSound("stopBg");
     Game::playSound("se_boss");
@@ -308,7 +309,7 @@ void Statistics::checkForRecord(int field) {
                                : nullptr;
     int value = field == 0 ? stat.kill : field == 2 ? stat.headshot : stat.distance;
     if (!record || value <= *record) return;
-    *record = value;
+    *record = std::min(value, kCountCap);
     if (leaving_ || !mov) return;
     auto mark = Game::_movieCreator->createMovie("record_mc");
     auto f = fields[std::size_t(field)];

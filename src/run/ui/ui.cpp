@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/actor_clock.h"
+#include "data/capped_count.h"
 #include "run/ui/text_styles.h"
 #include "run/world.h"
 #include "shell/game.h"
@@ -237,14 +238,14 @@ void Ui::ScaleMaxToMin(const DisplayPtr& object, float top, float low, double se
 
 void Ui::AddScores(int amount) {
     ScaleMaxToMin(coin, 1.5f, 1);
-    score += amount;
+    addCapped(score, amount);
     Game::_data->heroObject.gold = score;
     coinTxt->setText(std::to_string(score));
 }
 
 void Ui::AddScoresGem(int amount) {
     ScaleMaxToMin(gem, 0.8f, 0.43f);
-    scoreGem += amount;
+    addCapped(scoreGem, amount);
     Game::_data->heroObject.gem = scoreGem;
     gemTxt->setText(std::to_string(scoreGem));
 }
@@ -252,7 +253,7 @@ void Ui::AddScoresGem(int amount) {
 void Ui::AddScoresRing(int amount) {
     ScaleMaxToMin(_ring, 1.4f, 1);
     int& ring = Game::_data->heroObject.ring;
-    ring = std::min(ring + amount, ringPrice());
+    ring = std::min(cappedSum(ring, amount), ringPrice());
     if (_ringTxt) _ringTxt->setText(std::to_string(ring) + "/" + std::to_string(ringPrice()));
 }
 
