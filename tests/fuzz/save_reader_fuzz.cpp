@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 
 #include "data/data.h"
@@ -10,8 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(bytes), size);
-    nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
-    if (record.is_discarded()) return 0;
+    // Held as the store hands it over: a bare json would be copied, deeply, into the optional.
+    std::optional<nlohmann::json> record = nlohmann::json::parse(text, nullptr, false);
+    if (record->is_discarded()) return 0;
     bw::Data data;
     bw::PlayerSettings settings;
     bw::loadSavedRecord(record, "en", 1767225600000, data, settings);
