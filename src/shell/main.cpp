@@ -6,7 +6,9 @@
 #include "engine/image.h"
 #include "engine/painter.h"
 #include "shell/bitmap_font_file.h"
+#include "shell/fault_line.h"
 #include "shell/game.h"
+#include "shell/loose_pictures.h"
 #include "shell/popup.h"
 
 namespace bw {
@@ -102,6 +104,7 @@ void Main::startGame() {
         else
             debug(fmt::format("fonts/{}.fnt: {}", font, error));
     }
+    for (const std::string& line : missingLoosePictures(*assets_, platform_.assetsDir)) faultLine(line);
     game_->start(*assets_);
     removeNativeTimer_ = clocks_.timers.start(150, 1, [this] {
         if (nativePicture_) nativePicture_->removeFromParent();

@@ -1,0 +1,27 @@
+#include "shell/loose_pictures.h"
+
+#include "engine/assets.h"
+
+namespace bw {
+
+namespace {
+// As the baker writes them: the loading picture is an opaque JPEG at one pixel a point.
+const char* const kFiles[] = {
+    "textures/loading_background.jpg", "textures/loading_chicken@2x.png", "textures/loading_egg@2x.png",
+    "textures/menu_bg@2x.png",         "textures/velloria@2x.png",        "textures/close_bt@2x.png",
+};
+}  // namespace
+
+std::vector<std::string> missingLoosePictures(const AssetManager& assets,
+                                              const std::filesystem::path& assetsDir) {
+    std::vector<std::string> lines;
+    for (const char* file : kFiles) {
+        if (assets.getTexture(AssetManager::assetName(file))) continue;
+        std::error_code ec;
+        bool present = std::filesystem::is_regular_file(assetsDir / file, ec);
+        lines.push_back(std::string(file) + (present ? ": not a readable picture" : ": no such file"));
+    }
+    return lines;
+}
+
+}  // namespace bw

@@ -1,0 +1,19 @@
+// The loose pictures that the game looks up by name in the textures folder. Each is needed: a screen or
+// overlay built without one loses its backdrop or the button that leaves it, so one that the folder
+// lacks is a load fault of the folder, not a gap that shows only when the screen is built.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bw {
+
+class AssetManager;
+
+// One line for each picture that the textures folder below `assetsDir`, once loaded, lacks: naming its
+// file and whether it is absent or unreadable (the loader has said why in a debug line).
+std::vector<std::string> missingLoosePictures(const AssetManager& assets,
+                                              const std::filesystem::path& assetsDir);
+
+}  // namespace bw
