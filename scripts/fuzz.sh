@@ -14,7 +14,7 @@ cp tests/run/saves/*.json "$out/corpus/save/"
 # A player record nested 100,000 deep (200 KB): the save reader must walk it without recursing.
 python3 -c 'import sys; sys.stdout.write("{\"savedObject\": {\"heroObject\": " + "[" * 100000 + "]" * 100000 + "}}")' \
     >"$out/corpus/save/nested.json"
-cp tests/fuzz/seeds/feed.json "$out/corpus/feed/"
+cp tests/fuzz/seeds/feed.json tests/fuzz/seeds/feed_picture.png "$out/corpus/feed/"
 "$out/library_seed" "$out/corpus/library/seed.zip"
 status=0
 for reader in save feed library; do

@@ -25,10 +25,6 @@
 namespace bw {
 
 namespace {
-// Larger pictures are refused before decoding: no atlas or loose picture of the game comes near it,
-// and a damaged header must not ask for gigabytes.
-constexpr int kMaxSide = 8192;
-
 // Where "@Nx" starts in `stem`, or npos.
 std::size_t densityStart(std::string_view stem) {
     if (stem.size() < 4 || stem.back() != 'x') return std::string_view::npos;
@@ -61,6 +57,17 @@ bool isPng(std::span<const std::uint8_t> bytes) {
            std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
 }
 
+// The size that a PNG's leading header chunk announces; false when it has none.
+bool announcedPngSize(std::span<const std::uint8_t> b, int& width, int& height) {
+    if (!isPng(b) || b.size() < 24 || !std::equal(b.begin() + 12, b.begin() + 16, "IHDR")) return false;
+    auto be31 = [&](std::size_t at) {
+        return static_cast<int>((b[at] & 0x7Fu) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3]);
+    };
+    width = be31(16);
+    height = be31(20);
+    return true;
+}
+
 // Packs RGB bytes into 5:6:5 words in the same buffer; each word is written behind the bytes still to be
 // read. The baker's dithering leaves every channel on a 5:6:5 level, so this only drops repeated bits.
 void packRgb565(std::uint8_t* rgb, std::size_t pixels) {
@@ -72,14 +79,20 @@ void packRgb565(std::uint8_t* rgb, std::size_t pixels) {
 }
 }  // namespace
 
-PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque) {
+PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque, int maxSide) {
     if (bytes.empty()) throw PictureError("the file is empty");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw PictureError("the file is too large");
     int w = 0, h = 0, channels = 0;
+    // The size is taken from the decoder's own reading of the header, which may skip chunks that a
+    // reader of the first bytes would take for it.
     const bool known = stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels);
-    if (known && (w > kMaxSide || h > kMaxSide))
-        throw PictureError(fmt::format("{}x{} pixels is larger than {} a side", w, h, kMaxSide));
-    const bool png = known && isPng(bytes);
+    // The decoder refuses a header past its own limit without saying why; the size says it.
+    if (!known && !announcedPngSize(bytes, w, h))
+        throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
+    if (w > maxSide || h > maxSide)
+        throw PictureError(fmt::format("{}x{} pixels is larger than {} a side", w, h, maxSide));
+    if (!known) throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
+    const bool png = isPng(bytes);
     const PixelFormat format = png && channels == 2                                  ? PixelFormat::GreyAlpha
                                : png && channels == 3 && opaque == OpaquePng::Rgb565 ? PixelFormat::Rgb565
                                                                                      : PixelFormat::Rgba8;

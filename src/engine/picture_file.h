@@ -64,8 +64,15 @@ int densitySuffix(std::string_view stem);
 // The name without its "@Nx" ending.
 std::string_view withoutDensitySuffix(std::string_view stem);
 
-// Throws PictureError with the decoder's reason when the bytes are no PNG or JPEG it can read.
-PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque = OpaquePng::Rgba8);
+// Pictures larger than this are refused before decoding: no atlas or loose picture of the game comes
+// near it, and a damaged header must not ask for gigabytes.
+inline constexpr int kMaxDecodedSide = 8192;
+
+// Throws PictureError with the decoder's reason when the bytes are no PNG or JPEG it can read, and
+// before any pixel is decoded when the picture, as the decoder reads its header, is wider or taller
+// than `maxSide`.
+PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque = OpaquePng::Rgba8,
+                          int maxSide = kMaxDecodedSide);
 
 // Throws PictureError when the device refuses the texture.
 std::shared_ptr<GpuPicture> uploadPicture(platform::Gpu& gpu, const PictureFile& picture);

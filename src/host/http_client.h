@@ -30,6 +30,8 @@ public:
 
     // Answers the requests that have finished; call on the game's thread.
     void deliver();
+    // No request is waiting for its answer.
+    bool idle() const { return callbacks_.empty(); }
     // Delivers by itself once a display frame, on the game's platform timers.
     void attach(TimerQueue& timers);
 

@@ -45,14 +45,16 @@ void MobileAdsAndInapps::onFeed(const platform::HttpReply& reply) {
     }
     std::string error;
     arrData = feed::parse(reply.body, error);
-    if (!arrData) log("onXMLLoadComplete Error: " + error);
+    if (!arrData) {
+        log("onXMLLoadComplete Error: " + error);
+        hooks_.fault(fmt::format("promotion feed {}: {}", strXMLPath, error));
+    }
     loadAds();
 }
 
 void MobileAdsAndInapps::loadAds() {
     if (!arrData) return;
-    std::vector<std::string> pictures;
-    for (auto it = arrData->rbegin(); it != arrData->rend(); ++it) {
+    for (auto it = arrData->rbegin(); it != arrData->rend() && homeAdsArr_.size() < feed::kMaxSlots; ++it) {
         if (!feed::chosen(*it, config_.storeId)) continue;
         std::optional<std::string> picture = feed::pictureAddress(it->imgurl);
         if (!picture) {
@@ -61,38 +63,37 @@ void MobileAdsAndInapps::loadAds() {
         }
         homeAdsArr_.push_back({it->adurl});
         log("HOMEADS: " + *picture);
-        pictures.push_back(*picture);
+        pictureAddresses_.push_back(*picture);
     }
     homeAdTextures_.assign(homeAdsArr_.size(), nullptr);
-    picturesPending_ = int(pictures.size());
-    for (std::size_t n = 0; n < pictures.size(); ++n) {
-        platform::HttpRequest request{
-            .url = pictures[n],
-            .maxBytes = feed::kMaxPictureBytes,
-            .connectTimeoutMs = feed::kConnectTimeoutMs,
-            .timeoutMs = feed::kPictureTimeoutMs,
-        };
-        int index = int(n);
-        pendingRequests_.push_back(plugins_.http.send(
-            std::move(request), [this, index](const platform::HttpReply& r) { onPicture(index, r); }));
-    }
+    picturesPending_ = int(pictureAddresses_.size());
+    for (std::size_t n = 0; n < feed::kMaxTransfers; ++n) sendNextPicture();
 }
 
-void MobileAdsAndInapps::onPicture(int index, const platform::HttpReply& reply) {
-    std::string name = fmt::format("homeAds{}", index);
+void MobileAdsAndInapps::sendNextPicture() {
+    if (picturesSent_ >= pictureAddresses_.size()) return;
+    std::size_t index = picturesSent_++;
+    platform::HttpRequest request{
+        .url = pictureAddresses_[index],
+        .maxBytes = feed::kMaxPictureBytes,
+        .connectTimeoutMs = feed::kConnectTimeoutMs,
+        .timeoutMs = feed::kPictureTimeoutMs,
+    };
+    pendingRequests_.push_back(plugins_.http.send(
+        std::move(request), [this, index](const platform::HttpReply& r) { onPicture(index, r); }));
+}
+
+void MobileAdsAndInapps::onPicture(std::size_t index, const platform::HttpReply& reply) {
     auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(reply.body.data()), reply.body.size());
-    int w = 0, h = 0;
     try {
         if (!reply.ok) throw PictureError(reply.error);
-        if (!feed::pictureSize(bytes, w, h)) throw PictureError("not a PNG or JPEG");
-        if (w <= 0 || h <= 0 || w > feed::kMaxPictureSide || h > feed::kMaxPictureSide)
-            throw PictureError(fmt::format("{}x{} pixels is too large", w, h));
-        PictureFile picture = decodePicture(bytes);
-        homeAdTextures_.at(std::size_t(index)) =
-            std::make_shared<Texture>(uploadPicture(hooks_.gpu(), picture), 1.0f);
+        PictureFile picture = decodePicture(bytes, OpaquePng::Rgba8, feed::kMaxPictureSide);
+        homeAdTextures_.at(index) = std::make_shared<Texture>(uploadPicture(hooks_.gpu(), picture), 1.0f);
     } catch (const std::exception& e) {
-        log(fmt::format("{}: {}", name, e.what()));
+        log(fmt::format("homeAds{}: {}", index, e.what()));
+        hooks_.fault(fmt::format("promotion picture {}: {}", pictureAddresses_[index], e.what()));
     }
+    sendNextPicture();
     if (--picturesPending_ == 0) log("loading homeAds complete!");
 }
 
@@ -114,17 +115,23 @@ bool MobileAdsAndInapps::showHomeAds() {
     if (found < 0) return false;
     currentToShow_ = found;
     log(fmt::format("showHomeAds founded homeAds{}", found));
+    // Without its close button the overlay could not be left on a device without a back key.
+    TexturePtr close = hooks_.texture("close_bt");
+    if (!close) {
+        log("showHomeAds: no close button, so no home ad");
+        return false;
+    }
     // A second request while one is shown replaces it rather than stacking two.
     if (homeAds_sp) {
         hooks_.root().removeChild(homeAds_sp.get());
         homeAds_sp->dispose();
     }
-    buildHomeAdOverlay(homeAdTextures_[std::size_t(found)]);
+    buildHomeAdOverlay(homeAdTextures_[std::size_t(found)], close);
     log("showHomeAds should be on screen");
     return true;
 }
 
-void MobileAdsAndInapps::buildHomeAdOverlay(const TexturePtr& texture) {
+void MobileAdsAndInapps::buildHomeAdOverlay(const TexturePtr& texture, const TexturePtr& close) {
     StageLayout s = hooks_.layout();
     homeAds_sp = std::make_shared<Container>();
     homeAds_sp->name = "homeAds_sp";
@@ -140,14 +147,12 @@ void MobileAdsAndInapps::buildHomeAdOverlay(const TexturePtr& texture) {
     homeAds_sp->addChild(picture);
     hooks_.bindButton(picture, [this] { openHomeAdLink(); });
 
-    if (TexturePtr close = hooks_.texture("close_bt")) {
-        auto button = std::make_shared<Image>(close);
-        button->name = "homeAds_close";
-        button->x = 3 + s.iphoneX;
-        button->y = 3;
-        homeAds_sp->addChild(button);
-        hooks_.bindButton(button, [this] { closeHomeAds(); });
-    }
+    auto button = std::make_shared<Image>(close);
+    button->name = "homeAds_close";
+    button->x = 3 + s.iphoneX;
+    button->y = 3;
+    homeAds_sp->addChild(button);
+    hooks_.bindButton(button, [this] { closeHomeAds(); });
     hooks_.root().addChild(homeAds_sp);
 }
 

@@ -101,8 +101,9 @@ private:
 
     void onFeed(const platform::HttpReply& reply);
     void loadAds();
-    void onPicture(int index, const platform::HttpReply& reply);
-    void buildHomeAdOverlay(const TexturePtr& picture);
+    void sendNextPicture();
+    void onPicture(std::size_t index, const platform::HttpReply& reply);
+    void buildHomeAdOverlay(const TexturePtr& picture, const TexturePtr& close);
     void openHomeAdLink();
     void closeHomeAds();
 
@@ -124,8 +125,10 @@ private:
     std::string strXMLPath;
     std::optional<std::vector<FeedSlot>> arrData;
     std::vector<HomeAd> homeAdsArr_;
-    std::vector<TexturePtr> homeAdTextures_;  // "homeAds" followed by the index
-    std::vector<int> pendingRequests_;        // every request sent, so that none answers after this object
+    std::vector<TexturePtr> homeAdTextures_;     // "homeAds" followed by the index
+    std::vector<std::string> pictureAddresses_;  // by the same index
+    std::size_t picturesSent_ = 0;
+    std::vector<int> pendingRequests_;  // every request sent, so that none answers after this object
     int picturesPending_ = 0;
     int currentToShow_ = -1;
     std::shared_ptr<Container> homeAds_sp;

@@ -48,8 +48,6 @@ bool packageIdentifier(const std::string& s) {
     return !wordStart && words >= 2;
 }
 
-unsigned be16(std::span<const std::uint8_t> b, std::size_t at) { return unsigned(b[at]) << 8 | b[at + 1]; }
-
 }  // namespace
 
 std::string address(const std::string& host, platform::Kind kind) {
@@ -104,42 +102,6 @@ std::optional<std::string> storeLink(platform::Kind kind, const std::string& adu
     }
     if (!packageIdentifier(adurl)) return std::nullopt;
     return "market://details?id=" + adurl;
-}
-
-bool pictureSize(std::span<const std::uint8_t> b, int& width, int& height) {
-    static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin())) {
-        auto be32 = [&](std::size_t at) { return long(be16(b, at)) << 16 | be16(b, at + 2); };
-        width = int(std::min(be32(16), 0x7FFFFFFFL));
-        height = int(std::min(be32(20), 0x7FFFFFFFL));
-        return true;
-    }
-    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
-    // Walk the JPEG's segments to the first frame header.
-    std::size_t at = 2;
-    while (at + 4 <= b.size()) {
-        if (b[at] != 0xFF) return false;
-        std::uint8_t marker = b[at + 1];
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
-        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
-            at += 2;
-            continue;
-        }
-        unsigned length = be16(b, at + 2);
-        if (length < 2) return false;
-        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (at + 9 > b.size()) return false;
-            height = int(be16(b, at + 5));
-            width = int(be16(b, at + 7));
-            return true;
-        }
-        at += 2 + length;
-    }
-    return false;
 }
 
 }  // namespace bw::feed

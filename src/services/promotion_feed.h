@@ -1,11 +1,9 @@
 // The promotion feed is outside input: its reply, its pictures and its store links are checked here
-// before anything of theirs is loaded, shown or opened. Limits are bytes and pixels.
+// before anything of theirs is loaded, shown or opened. Limits are bytes, pixels and counts.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +26,12 @@ namespace feed {
 
 inline constexpr std::size_t kMaxReplyBytes = std::size_t{256} * 1024;
 inline constexpr std::size_t kMaxPictureBytes = std::size_t{4} * 1024 * 1024;
+// A side in pixels, as the decoder reads it; a picture is held as 4 bytes a pixel.
 inline constexpr int kMaxPictureSide = 2048;
+// Slots taken from a feed, and pictures downloading at once: a feed of thousands of slots holds at most
+// 16 pictures of 16 MB on the GPU and 4 replies in memory.
+inline constexpr std::size_t kMaxSlots = 16;
+inline constexpr std::size_t kMaxTransfers = 4;
 inline constexpr int kConnectTimeoutMs = 5000;
 inline constexpr int kReplyTimeoutMs = 10000;
 inline constexpr int kPictureTimeoutMs = 20000;
@@ -51,9 +54,6 @@ std::optional<std::string> pictureAddress(const std::string& imgurl);
 // The link that opens the store page: on Android "market://details?id=" and a package identifier, on iOS
 // a web or app-store address; nothing for anything else.
 std::optional<std::string> storeLink(platform::Kind kind, const std::string& adurl);
-
-// The size in pixels that a PNG or JPEG announces in its header; false when the bytes are neither.
-bool pictureSize(std::span<const std::uint8_t> bytes, int& width, int& height);
 
 }  // namespace feed
 }  // namespace bw

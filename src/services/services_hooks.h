@@ -23,6 +23,8 @@ struct StageLayout {
 
 struct ServicesHooks {
     std::function<void(const std::string&)> debug;
+    // One line on standard error: a fault of outside input that the user should hear of.
+    std::function<void(const std::string&)> fault;
     // Ad continuations ("IniFullStat", "ShowStatAfterAds").
     std::function<void(const std::string&)> continuation;
     // A reward result, "complete" or "closed".

@@ -1,11 +1,17 @@
-// Feeds arbitrary replies to the promotion feed's reader and each slot it keeps to the address checks.
+// Feeds arbitrary replies to the promotion feed's reader and each slot it keeps to the address checks, and
+// the same bytes to the decoder as a picture of the feed, under the feed's bound.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "engine/picture_file.h"
 #include "services/promotion_feed.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    try {
+        (void)bw::decodePicture({bytes, size}, bw::OpaquePng::Rgba8, bw::feed::kMaxPictureSide);
+    } catch (const bw::PictureError&) {
+    }
     std::string reply(reinterpret_cast<const char*>(bytes), size);
     std::string error;
     auto slots = bw::feed::parse(reply, error);

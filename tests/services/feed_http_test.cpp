@@ -1,68 +1,18 @@
 // The promotion feed over real HTTP against servers on loopback: a good one, and malformed, oversized,
 // hostile and silent ones. Nothing here leaves 127.0.0.1.
-#include <httplib.h>
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
-
 #include <chrono>
 #include <thread>
 
 #include "engine/image.h"
+#include "feed_server.h"
 #include "host/http_client.h"
 #include "services_rig.h"
+#include "test_pictures.h"
 
 namespace bw::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string png(int w, int h) {
-    std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4, 200);
-    std::string out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
-        },
-        &out, w, h, 4, rgba.data(), w * 4);
-    return out;
-}
-
-// A PNG header that announces a picture far larger than any home ad.
-std::string hugePngHeader() {
-    std::string p = png(2, 2);
-    p[16] = p[20] = 0;
-    p[17] = p[21] = 0;
-    p[18] = p[22] = 0x13;  // 4864 pixels a side
-    p[19] = p[23] = 0;
-    return p;
-}
-
-class FeedServer {
-public:
-    FeedServer() {
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~FeedServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    std::string url(const std::string& path) const { return base() + path; }
-    httplib::Server& server() { return server_; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
 
 // Steps the rig and hands over the client's answers until `done` holds or `seconds` of real time pass.
 template <typename F>
@@ -132,7 +82,7 @@ TEST(FeedOverHttp, AGoodFeedShowsItsGamesInTurn) {
     rig.tap("homeAds_picture");
     EXPECT_EQ(rig.links, std::vector<std::string>{"market://details?id=com.c.game"});
     EXPECT_NE(rig.root->getChildByName("homeAds_sp"), nullptr) << "a tap does not close it";
-    EXPECT_TRUE(rig.services->doCloseHomeAds());
+    rig.tap("homeAds_close");
     EXPECT_EQ(rig.continuations.size(), 3u);
     EXPECT_FALSE(rig.services->doCloseHomeAds());
 
@@ -169,7 +119,7 @@ TEST(FeedOverHttp, HostileSlotsAreSkippedAndTheOthersKept) {
         res.set_redirect("file:///etc/hostname");
     });
     s.server().Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(hugePngHeader(), "image/png");
+        res.set_content(pngClaiming(4864), "image/png");
     });
     s.server().Get("/text.png", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<html>", "text/html");

@@ -1,4 +1,4 @@
-// The feed's reply, pictures and store links are outside input: what is chosen, loaded and opened.
+// The feed's reply and store links are outside input: what is chosen, asked for and opened.
 #include <gtest/gtest.h>
 
 #include "services/promotion_feed.h"
@@ -75,24 +75,6 @@ TEST(PromotionFeed, AddressFollowsThePlatformAndAnEmptyHostContactsNobody) {
     EXPECT_EQ(feed::address("feed.example.com", Kind::Android),
               "https://feed.example.com/a/ad/111.json/true");
     EXPECT_EQ(feed::address("http://127.0.0.1:9/", Kind::Ios), "http://127.0.0.1:9/a/ad/112.json/true");
-}
-
-TEST(PromotionFeed, ReadsPictureSizesFromTheHeader) {
-    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0,    13,
-                                     'I',  'H', 'D', 'R', 0,    0,    0x01, 0xE0, 0, 0, 0x01, 0x90};
-    int w = 0, h = 0;
-    ASSERT_TRUE(feed::pictureSize(png, w, h));
-    EXPECT_EQ(w, 480);
-    EXPECT_EQ(h, 400);
-    std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0,    4, 0,    0, 0xFF,
-                                      0xC0, 0,    11,   8,    0x10, 0, 0x20, 0};
-    ASSERT_TRUE(feed::pictureSize(jpeg, w, h));
-    EXPECT_EQ(w, 0x2000);
-    EXPECT_EQ(h, 0x1000);
-    std::vector<std::uint8_t> text = {'<', 'h', 't', 'm', 'l', '>'};
-    EXPECT_FALSE(feed::pictureSize(text, w, h));
-    std::vector<std::uint8_t> truncated = {0xFF, 0xD8, 0xFF, 0xE0, 0, 200};
-    EXPECT_FALSE(feed::pictureSize(truncated, w, h));
 }
 
 }  // namespace

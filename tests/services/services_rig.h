@@ -6,11 +6,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/events.h"
 #include "engine/fake_gpu.h"
 #include "engine/stage.h"
@@ -23,12 +28,45 @@ namespace bw::test {
 // Requests are never answered unless a test answers them.
 class SilentHttp : public platform::Http {
 public:
-    int send(platform::HttpRequest request, std::function<void(const platform::HttpReply&)>) override {
+    int send(platform::HttpRequest request, std::function<void(const platform::HttpReply&)> done) override {
         sent.push_back(std::move(request));
+        waiting.push_back(std::move(done));
         return int(sent.size());
     }
-    void cancel(int) override {}
+    void cancel(int id) override { waiting.at(std::size_t(id - 1)) = nullptr; }
+    // Answers request `id` (from 1), as the client does between frames.
+    void answer(int id, platform::HttpReply reply) {
+        auto done = std::exchange(waiting.at(std::size_t(id - 1)), nullptr);
+        ASSERT_TRUE(done) << sent.at(std::size_t(id - 1)).url << " is not waiting";
+        done(reply);
+    }
+    int inFlight() const {
+        return int(std::count_if(waiting.begin(), waiting.end(), [](const auto& d) { return bool(d); }));
+    }
     std::vector<platform::HttpRequest> sent;
+    std::vector<std::function<void(const platform::HttpReply&)>> waiting;
+};
+
+// The game's own loose pictures, read from the baked assets as the game reads them.
+class BakedPictures {
+public:
+    explicit BakedPictures(platform::Gpu& gpu)
+        : folder_(std::getenv("BRASSWICK_ASSETS") ? std::getenv("BRASSWICK_ASSETS") : ""),
+          assets_(gpu, folder_, [](std::function<void()>) {}) {}
+    TexturePtr get(const std::string& name) {
+        if (withheld.contains(name)) return nullptr;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_ / "textures", ec))
+            if (AssetManager::assetName(entry.path()) == name)
+                return assets_.loadLoosePicture("textures/" + entry.path().filename().string());
+        return nullptr;
+    }
+
+    std::set<std::string> withheld;  // as if the folder lacked them
+
+private:
+    std::filesystem::path folder_;
+    AssetManager assets_;
 };
 
 inline void bindTap(const std::shared_ptr<DisplayObject>& button, std::function<void()> action) {
@@ -52,6 +90,7 @@ struct ServicesRig {
         standIns.attach(*stage);
         ServicesHooks hooks{
             .debug = [this](const std::string& l) { debug.push_back(l); },
+            .fault = [this](const std::string& l) { faults.push_back(l); },
             .continuation = [this](const std::string& n) { continuations.push_back(n); },
             .rewardComplete = [this](const std::string& r) { rewards.push_back(r); },
             .showError = [this](const std::string& t) { errors.push_back(t); },
@@ -65,7 +104,7 @@ struct ServicesRig {
                 [] {
                     return StageLayout{1137, 640, 88.5f, 0};
                 },
-            .texture = [](const std::string&) { return TexturePtr(); },
+            .texture = [this](const std::string& name) { return pictures.get(name); },
             .bindButton = [](const std::shared_ptr<DisplayObject>& b,
                              std::function<void()> fn) { bindTap(b, fn); },
             .openUrl = [this](const std::string& url) { links.push_back(url); },
@@ -114,12 +153,13 @@ struct ServicesRig {
     platform::Kind kind;
     TimerQueue timers;
     FakeGpu gpu;
+    BakedPictures pictures{gpu};
     SilentHttp silent;
     std::shared_ptr<Stage> stage;
     std::shared_ptr<Container> root;
     host::StandIns standIns;
     Tutorial tutorial;
-    std::vector<std::string> debug, continuations, rewards, errors, links;
+    std::vector<std::string> debug, faults, continuations, rewards, errors, links;
     std::vector<Tutorial> savedTutorials;
     bool muted = false;
     int switchModes = 0;

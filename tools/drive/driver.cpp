@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "app/asset_folder.h"
 #include "app/register_screens.h"
@@ -249,6 +250,19 @@ json Driver::run(const std::string& line) {
         bool shown = findVisible(stage, target) != nullptr;
         if (shown == (cmd == "seen")) return {{"ok", true}};
         return {{"ok", false}, {"error", fmt::format("\"{}\" is {}", target, shown ? "shown" : "not shown")}};
+    }
+    if (cmd == "network") {
+        // The game runs faster than real time, so a script that needs the replies of a server in place
+        // at a given frame waits for them here, in real time, with no frame stepped.
+        auto end =
+            std::chrono::steady_clock::now() + std::chrono::seconds(w.size() > 1 ? long(number(1)) : 10);
+        for (;;) {
+            d.http.deliver();
+            if (d.http.idle()) return {{"ok", true}};
+            if (std::chrono::steady_clock::now() > end)
+                return {{"ok", false}, {"error", "web requests are still unanswered"}};
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     if (cmd == "memory") return {{"ok", true}, {"memory", processMemory()}};
     if (cmd == "back") {
