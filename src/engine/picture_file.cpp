@@ -4,13 +4,28 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/texture.h"
 #include "platform/gpu.h"
 
+namespace bw {
+namespace {
+// The largest block that the decoder may ask for while it reads one picture, on this thread. A picture
+// within its size limit never needs more; a chunk whose length runs past the file, or data that inflates
+// past the picture's rows, asks for more and fails as if memory had run out.
+thread_local std::size_t allocationLimit = SIZE_MAX;
+void* limitedMalloc(std::size_t n) { return n > allocationLimit ? nullptr : std::malloc(n); }
+void* limitedRealloc(void* p, std::size_t n) { return n > allocationLimit ? nullptr : std::realloc(p, n); }
+}  // namespace
+}  // namespace bw
+
 // Static, so that another copy of the decoder elsewhere in a program cannot clash with this one.
 #define STB_IMAGE_STATIC
+#define STBI_MALLOC(n) bw::limitedMalloc(n)
+#define STBI_REALLOC(p, n) bw::limitedRealloc(p, n)
+#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -57,6 +72,18 @@ bool isPng(std::span<const std::uint8_t> bytes) {
            std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
 }
 
+// Holds the decoder's blocks to `bytes` while it lives.
+class LimitAllocations {
+public:
+    explicit LimitAllocations(std::size_t bytes) : before_(allocationLimit) { allocationLimit = bytes; }
+    ~LimitAllocations() { allocationLimit = before_; }
+    LimitAllocations(const LimitAllocations&) = delete;
+    LimitAllocations& operator=(const LimitAllocations&) = delete;
+
+private:
+    std::size_t before_;
+};
+
 // The size that a PNG's leading header chunk announces; false when it has none.
 bool announcedPngSize(std::span<const std::uint8_t> b, int& width, int& height) {
     if (!isPng(b) || b.size() < 24 || !std::equal(b.begin() + 12, b.begin() + 16, "IHDR")) return false;
@@ -82,6 +109,10 @@ void packRgb565(std::uint8_t* rgb, std::size_t pixels) {
 PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque, int maxSide) {
     if (bytes.empty()) throw PictureError("the file is empty");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw PictureError("the file is too large");
+    // The rows of the largest picture allowed, at four channels of 16 bits with a filter byte a row, or
+    // twice the file for the decoder's copy of the compressed data.
+    const std::size_t side = static_cast<std::size_t>(std::max(maxSide, 1));
+    const LimitAllocations limit(std::max(side * (side * 8 + 1), 2 * bytes.size()));
     int w = 0, h = 0, channels = 0;
     // The size is taken from the decoder's own reading of the header, which may skip chunks that a
     // reader of the first bytes would take for it.
@@ -99,7 +130,11 @@ PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque,
     const int wanted = format == PixelFormat::GreyAlpha ? 2 : format == PixelFormat::Rgb565 ? 3 : 4;
     stbi_uc* decoded =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, wanted);
-    if (!decoded) throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
+    if (!decoded) {
+        if (std::string_view(stbi_failure_reason()) == "outofmem")
+            throw PictureError("the picture needs more memory than its size allows");
+        throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
+    }
 
     const std::size_t n = static_cast<std::size_t>(w) * h;
     if (format == PixelFormat::Rgb565) {

@@ -57,6 +57,8 @@ TEST(HomeAds, APictureTooLargeAsDecodedOrUnreadableIsSkippedWithOneLine) {
         {"claims", ok(pngClaiming(65535)), "65535x65535 pixels is larger than 2048 a side"},
         {"phone", ok(phonePng(4096)), "4096x4096 pixels is larger than 2048 a side"},
         {"wide", ok(png(2049, 1)), "2049x1 pixels is larger than 2048 a side"},
+        {"bomb", ok(inflatingPng(48u << 20)), "the picture needs more memory than its size allows"},
+        {"chunk", ok(pngWithALongChunk()), "the picture needs more memory than its size allows"},
         {"page", ok("<html>"), "not a readable PNG or JPEG"},
         {"gone", {.status = 404, .error = "the server answered 404"}, "the server answered 404"},
     };
