@@ -70,7 +70,7 @@ inline constexpr int kMaxDecodedSide = 8192;
 
 // Throws PictureError with the decoder's reason when the bytes are no PNG or JPEG it can read, and
 // before any pixel is decoded when the picture, as the decoder reads its header, is wider or taller
-// than `maxSide`.
+// than `maxSide`. The decoder's memory is held to what a picture of that size needs.
 PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque = OpaquePng::Rgba8,
                           int maxSide = kMaxDecodedSide);
 

@@ -41,6 +41,8 @@ void MobileAdsAndInapps::loadXML() {
 void MobileAdsAndInapps::onFeed(const platform::HttpReply& reply) {
     if (!reply.ok) {
         log("onXMLLoadError: " + reply.error);
+        // A wrong answer is the server's fault; no answer at all is a device without a network.
+        if (reply.status != 0) hooks_.fault(fmt::format("promotion feed {}: {}", strXMLPath, reply.error));
         return;
     }
     std::string error;

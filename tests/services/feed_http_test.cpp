@@ -176,7 +176,16 @@ TEST(FeedOverHttp, MalformedOversizedAndFailingRepliesGiveNoHomeAds) {
         rig.services->showPendingInterstitial("ShowStatAfterAds");
         rig.services->showPendingInterstitial("ShowStatAfterAds");
         EXPECT_EQ(rig.continuations.size(), 3u) << "the third place goes on to the networks";
+        ASSERT_EQ(rig.faults.size(), 1u) << c.line;
+        EXPECT_EQ(rig.faults[0], "promotion feed " + s.url("/a/ad/111.json/true") + ": " +
+                                     std::string(c.line).substr(std::string(c.line).find("Error: ") + 7));
     }
+
+    // No server at all is a device without a network, not a fault to report.
+    host::HttpClient http;
+    ServicesRig rig(platform::Kind::Android, "http://127.0.0.1:1", &http);
+    ASSERT_TRUE(pump(rig, http, [&] { return rig.debug.back().starts_with("[...] onXMLLoadError: "); }));
+    EXPECT_TRUE(rig.faults.empty());
 }
 
 TEST(HttpClient, ASilentServerTimesOutWithoutHoldingAFrame) {
