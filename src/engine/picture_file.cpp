@@ -95,6 +95,27 @@ bool announcedPngSize(std::span<const std::uint8_t> b, int& width, int& height) 
     return true;
 }
 
+// Every Huffman table that the decoder could read, at any marker of the file, holds at most the 256
+// codes that its arrays have room for; the decoder itself does not check. Bytes past the end read as 0,
+// as the decoder reads them.
+bool jpegTablesFit(std::span<const std::uint8_t> b) {
+    auto at = [&](std::size_t i) -> unsigned { return i < b.size() ? b[i] : 0u; };
+    for (std::size_t p = 0; p + 1 < b.size(); ++p) {
+        if (b[p] != 0xFF || b[p + 1] != 0xC4) continue;
+        std::size_t i = p + 2;
+        long left = long(at(i) << 8 | at(i + 1)) - 2;
+        i += 2;
+        while (left > 0 && i < b.size()) {
+            unsigned codes = 0;
+            for (std::size_t k = 1; k <= 16; ++k) codes += at(i + k);
+            if (codes > 256) return false;
+            i += 17 + codes;
+            left -= 17 + long(codes);
+        }
+    }
+    return true;
+}
+
 // Packs RGB bytes into 5:6:5 words in the same buffer; each word is written behind the bytes still to be
 // read. The baker's dithering leaves every channel on a 5:6:5 level, so this only drops repeated bits.
 void packRgb565(std::uint8_t* rgb, std::size_t pixels) {
@@ -113,6 +134,8 @@ PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque,
     // twice the file for the decoder's copy of the compressed data.
     const std::size_t side = static_cast<std::size_t>(std::max(maxSide, 1));
     const LimitAllocations limit(std::max(side * (side * 8 + 1), 2 * bytes.size()));
+    const bool png = isPng(bytes);
+    if (!png && !jpegTablesFit(bytes)) throw PictureError("not a readable PNG or JPEG (bad Huffman table)");
     int w = 0, h = 0, channels = 0;
     // The size is taken from the decoder's own reading of the header, which may skip chunks that a
     // reader of the first bytes would take for it.
@@ -123,7 +146,6 @@ PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque,
     if (w > maxSide || h > maxSide)
         throw PictureError(fmt::format("{}x{} pixels is larger than {} a side", w, h, maxSide));
     if (!known) throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
-    const bool png = isPng(bytes);
     const PixelFormat format = png && channels == 2                                  ? PixelFormat::GreyAlpha
                                : png && channels == 3 && opaque == OpaquePng::Rgb565 ? PixelFormat::Rgb565
                                                                                      : PixelFormat::Rgba8;

@@ -59,6 +59,8 @@ TEST(HomeAds, APictureTooLargeAsDecodedOrUnreadableIsSkippedWithOneLine) {
         {"wide", ok(png(2049, 1)), "2049x1 pixels is larger than 2048 a side"},
         {"bomb", ok(inflatingPng(48u << 20)), "the picture needs more memory than its size allows"},
         {"chunk", ok(pngWithALongChunk()), "the picture needs more memory than its size allows"},
+        {"table", ok(std::string("\xFF\xD8\xFF\xC4\x01\x00\x00\x00\x00\x00\x00\x00\x00\x13\x24\xF2", 16)),
+         "not a readable PNG or JPEG (bad Huffman table)"},
         {"page", ok("<html>"), "not a readable PNG or JPEG"},
         {"gone", {.status = 404, .error = "the server answered 404"}, "the server answered 404"},
     };
