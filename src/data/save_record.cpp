@@ -11,8 +11,6 @@
 namespace bw {
 
 namespace {
-constexpr std::array<std::string_view, 13> kLanguages = {"en", "fr", "es", "de", "it", "cn", "nl",
-                                                         "pt", "ru", "pl", "uk", "th", "id"};
 // Device settings that keep their own code; Ukrainian, Thai and Indonesian are chosen by hand only.
 constexpr std::array<std::string_view, 9> kDetected = {"ru", "it", "es", "en", "fr", "nl", "pl", "pt", "de"};
 
@@ -70,10 +68,6 @@ void repairRings(Data& data) {
     data.tutorial.wasTask.reset();
 }
 }  // namespace
-
-bool isLanguageCode(std::string_view code) {
-    return std::find(kLanguages.begin(), kLanguages.end(), code) != kLanguages.end();
-}
 
 std::optional<std::string> detectLanguage(std::string_view deviceLanguage) {
     if (deviceLanguage == "zh-CN" || deviceLanguage == "zh-TW") return "cn";
@@ -156,14 +150,9 @@ LoadOutcome loadSavedRecord(const std::optional<nlohmann::json>& storeRecord, st
     if (const nlohmann::json* characters = fields.find("characters"))
         restoreCharacters(*characters, data, faults);
 
-    std::string language = settings.language;
-    fields.text("language", language);
-    if (isLanguageCode(language)) {
-        settings.language = language;
-    } else {
-        fields.fault("language",
-                     fmt::format("unknown language \"{}\", kept \"{}\"", language, settings.language));
-    }
+    // A code without a text table is kept too: the game then shows its current texts in the device
+    // font (see chooseLanguage).
+    fields.text("language", settings.language);
 
     if (!hadRing) {
         repairRings(data);

@@ -25,8 +25,6 @@ struct PlayerSettings {
 // A task older than this (whole seconds since it was given) is dropped when the save is read.
 inline constexpr std::int64_t kTaskLifetimeSeconds = std::int64_t{3} * 86400;
 
-// The thirteen language codes a text table exists for.
-bool isLanguageCode(std::string_view code);
 // The language code for a device language setting ("de", "zh-TW", ...), or nothing when the game
 // has no table for it and keeps its language.
 std::optional<std::string> detectLanguage(std::string_view deviceLanguage);

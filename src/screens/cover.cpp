@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "brasswick/settings.h"
 #include "engine/image.h"
 #include "engine/text_field.h"
@@ -80,7 +82,11 @@ void Cover::buildButtons() {
 
     lang_ = Game::_covermovieCreator->createMovie("language_mc");
     lang_->name = "lang";
-    lang_->goTo(Game::inst->language).stop();
+    // A stored code without a table has no flag of its own: the button keeps its first.
+    const std::string& code = Game::inst->language;
+    const bool hasFlag =
+        std::find(std::begin(kLanguages), std::end(kLanguages), code) != std::end(kLanguages);
+    lang_->goTo(hasFlag ? MoviePosition(code) : MoviePosition(0)).stop();
     auto fb = Game::_covermovieCreator->createMovie("facebook_bt_mc");
     fb->name = "fb";
     auto about = Game::_covermovieCreator->createMovie("about_bt_mc");

@@ -131,6 +131,11 @@ TEST(SaveRecord, RoundTripRestoresEverything) {
         Task{TaskKind::Killgun, 75, 10, false, false, 9, {}, true, "simple", Weapon::Machingun};
     Loaded daily = load(buildStoreRecord(original, quietUkrainian()));
     EXPECT_EQ(daily.data.heroObject.currentTask, original.heroObject.currentTask);
+
+    // A code without a text table stays as stored: the game keeps its texts and takes the device font.
+    Loaded unknown = load(buildStoreRecord(original, {true, true, "xx"}));
+    EXPECT_TRUE(unknown.outcome.faults.empty());
+    EXPECT_EQ(unknown.settings.language, "xx");
 }
 
 TEST(SaveRecord, FirstStartDetectsTheDeviceLanguage) {
@@ -283,7 +288,7 @@ TEST(SaveRecord, UnsoundValuesFallBackFieldByField) {
          [](auto& l) { return l.data.tutorial.savedpersonalized == SavedPersonalized(); }},
         {"/countPlay", -2, [](auto& l) { return l.data.countPlay == -1; }},
         {"/sound", "off", [](auto& l) { return l.settings.sound; }},
-        {"/language", "xx", [](auto& l) { return l.settings.language == "en"; }},
+        {"/language", 3, [](auto& l) { return l.settings.language == "en"; }},
         {"/allBoss/7/deathQuan", -1,
          [](auto& l) { return l.data.allBoss[7].deathQuan == 0 && l.data.allBoss[7].card == 2; }},
         {"/allBoss", "all", [](auto& l) { return l.data.allBoss[7].deathQuan == 0; }},

@@ -37,6 +37,11 @@ json setField(Main& main, const std::string& path, const std::string& value) {
         loadSavedRecord(record, settings.language, main.platform().wall.nowMs(), data, settings);
     if (!outcome.faults.empty())
         return {{"ok", false}, {"error", "set " + path + ": " + outcome.faults.front()}};
+    // The settings are taken up as a launch takes them.
+    Game::SOUND = settings.sound;
+    Game::MUSIC = settings.music;
+    Game::inst->language = settings.language;
+    Game::inst->loadLang();
     Game::inst->writeSO();
     return {{"ok", true}};
 }

@@ -37,6 +37,7 @@ json gameState(Main& main, long frame) {
           {"headshot", Game::stat.headshot},
           {"distance", Game::stat.distance}}},
         {"language", Game::inst->language},
+        {"fonts", {{"text", Game::_font}, {"weaponsName", Game::_fontWeaponsName}}},
         {"sound", Game::SOUND},
         {"music", Game::MUSIC},
         {"loading", Game::inst->loadingShown()},
