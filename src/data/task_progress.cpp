@@ -30,7 +30,6 @@ bool addTaskProgress(HeroObject& hero, TaskEvent event, TaskEventInfo info) {
     Task& task = *hero.currentTask;
     if (task.completed || !counts(task, event, info)) return false;
     addCapped(task.progress, info.amount);
-    checkTaskCompleted(hero);
     return true;
 }
 

@@ -30,12 +30,14 @@ struct TaskEventInfo {
 };
 
 // Adds the event to `hero.currentTask` when it is a daily task of a kind that the event counts and it
-// is not completed yet, and marks it completed once progress reaches the target. True when a step was
-// taken (the run then refreshes its task counter).
+// is not completed yet. It never completes the task: the run's task counter does, so that a task
+// reached before the counter shows still gets its counter. True when a step was taken (the run then
+// refreshes its task counter).
 bool addTaskProgress(HeroObject& hero, TaskEvent event, TaskEventInfo info = {});
 
 // Marks a held daily task completed when its progress has reached its target (a target at or below 0
-// counts as reached). The run calls it when it first shows its task counter. True when completed.
+// counts as reached). Only the run's task counter calls it, whenever it is shown or refreshed. True
+// when completed.
 bool checkTaskCompleted(HeroObject& hero);
 
 // The shop sold character `id`: an uncompleted "dolores" task asking for it is completed at once.

@@ -176,14 +176,19 @@ TEST(TaskProgress, EachEventCountsOnlyItsKinds) {
     }
 }
 
-TEST(TaskProgress, CompletesAtTheTargetAndThenStops) {
+TEST(TaskProgress, CountsPastTheTargetUntilTheCounterCompletesIt) {
     HeroObject h = holding(TaskKind::Coins, 550);
     EXPECT_TRUE(addTaskProgress(h, TaskEvent::Coins, {.amount = 549}));
-    EXPECT_FALSE(h.currentTask->completed);
+    EXPECT_FALSE(checkTaskCompleted(h));
     EXPECT_TRUE(addTaskProgress(h, TaskEvent::Coins, {.amount = 10}));
-    EXPECT_TRUE(h.currentTask->completed) << "a pickup past the target completes it";
+    EXPECT_FALSE(h.currentTask->completed) << "only the run's task counter completes a task";
+    EXPECT_TRUE(addTaskProgress(h, TaskEvent::Coins, {.amount = 10}));
+    EXPECT_TRUE(checkTaskCompleted(h)) << "a count past the target completes it";
     EXPECT_FALSE(addTaskProgress(h, TaskEvent::Coins, {.amount = 10}));
-    EXPECT_EQ(h.currentTask->progress, 559);
+    EXPECT_EQ(h.currentTask->progress, 569);
+
+    HeroObject unreachable = holding(TaskKind::Headshot, -20);
+    EXPECT_TRUE(checkTaskCompleted(unreachable)) << "a target at or below 0 is reached at once";
 
     HeroObject none;
     EXPECT_FALSE(addTaskProgress(none, TaskEvent::Kill));
@@ -192,7 +197,7 @@ TEST(TaskProgress, CompletesAtTheTargetAndThenStops) {
     far.currentTask->progress = kCountCap - 1;
     EXPECT_TRUE(addTaskProgress(far, TaskEvent::Coins, {.amount = 3}));
     EXPECT_EQ(far.currentTask->progress, kCountCap);
-    EXPECT_TRUE(far.currentTask->completed);
+    EXPECT_TRUE(checkTaskCompleted(far));
 }
 
 TEST(TaskProgress, DoloresIsCompletedByItsCharactersSale) {

@@ -4,6 +4,7 @@
 
 #include "actors/actor_clock.h"
 #include "data/capped_count.h"
+#include "data/task_progress.h"
 #include "run/ui/text_styles.h"
 #include "run/world.h"
 #include "shell/game.h"
@@ -386,7 +387,7 @@ void Ui::updateTaskInterface() {
     if (!weCanSeeTaskInterface) return;
     auto& task = Game::_data->heroObject.currentTask;
     if (!task) return;
-    if (task->progress >= task->num) task->completed = true;
+    checkTaskCompleted(Game::_data->heroObject);
     auto holder = std::dynamic_pointer_cast<Container>(lifebar->getChildByName("task_inter"));
     if (!holder) return;
     if (auto txt = std::dynamic_pointer_cast<TextField>(holder->getChildByName("tskTxt")))
