@@ -169,6 +169,7 @@ void RunEnd::EndGameMovieStats() {
 }
 
 void RunEnd::playEndless() {
+    w.ui->hideRunControls(false);
     w.ui->offer.ReviveContinue();
     Game::window = "game";
 }

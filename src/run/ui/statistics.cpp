@@ -34,7 +34,10 @@ void Statistics::start() {
     Game::inst->screens().onContinuation("IniFullStat", [self] {
         if (auto s = self.lock()) static_cast<Statistics&>(*s).IniFullStat();
     });
-    if (Ui::inst) Ui::inst->hideLifeBar(true);
+    if (Ui::inst) {
+        Ui::inst->hideLifeBar(true);
+        Ui::inst->hideRunControls(true);
+    }
     Game::inst->doAds("showInterstitial", "IniFullStat");
 }
 
@@ -230,7 +233,7 @@ void Statistics::ScaleIcon(const std::string& icon, int field) {
     f->y = y + 25;
     tw.to(f, 0.35, {.to = {{TweenProp::Scale, 1}, {TweenProp::Y, y}}, .ease = Ease::BackIn});
     later(0.66, [this, field] { TextAnim(field); });
-    later(0.66 + 1.2, [this, field] { checkForRecord(field); });
+    later(1.2, [this, field] { checkForRecord(field); });
 }
 
 void Statistics::showFaintIcon(const std::string& icon) {

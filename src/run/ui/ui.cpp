@@ -208,6 +208,14 @@ void Ui::hideLifeBar(bool hide) {
     if (lifebar) lifebar->visible = !hide;
 }
 
+void Ui::hideRunControls(bool hide) {
+    pauseBt->visible = !hide;
+    selector.weaponSelector->visible = !hide;
+    w.movieSp->visible = !hide;
+    if (hide) distMov->visible = false;
+    if (auto cut = w.getChildByName("rolik_mc")) cut->visible = !hide;
+}
+
 void Ui::AddBossHp() {
     lifeboss = gameMovie("lifeindicator_enemy");
     lifeboss->x = Game::GAME_WIDTH - lifeboss->getBounds(lifeboss.get()).width - 140;

@@ -59,6 +59,10 @@ public:
     void clearTextSprite();
     void RenewHp();
     void hideLifeBar(bool hide);
+    // Under a results window the run's own controls and hints are hidden, and the end's cut-scene
+    // with them; the way on past the end house brings the controls back (the distance bar stays as
+    // the road leaves it).
+    void hideRunControls(bool hide);
     void AddBossHp();
     void RemoveBossHp();
     void RenewBossHp(int maximum, int current);
