@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -106,6 +108,13 @@ struct Driver::Impl {
     std::unique_ptr<Painter> painter;
     long frame = 0;
     std::map<std::string, json> marks;  // values kept by `mark` for `gained`
+    // The sound names asked for since the last `sounds`.
+    std::vector<std::string> heard;
+
+    void takeSounds() {
+        if (!Game::_sound) return;
+        for (auto& n : Game::_sound->takeRequested()) heard.push_back(std::move(n));
+    }
 };
 
 Driver::Driver(const DriveOptions& options) : impl_(std::make_unique<Impl>(options)) {}
@@ -280,10 +289,36 @@ json Driver::run(const std::string& line) {
     if (cmd == "state") return {{"ok", true}, {"state", gameState(*d.main, d.frame)}};
     if (cmd == "tree") return {{"ok", true}, {"tree", visibleTree(stage, d.main->textContext())}};
     if (cmd == "sounds") {
-        json names = json::array();
-        if (Game::_sound)
-            for (auto& n : Game::_sound->takeRequested()) names.push_back(n);
+        d.takeSounds();
+        json names = d.heard;
+        d.heard.clear();
         return {{"ok", true}, {"sounds", names}};
+    }
+    if (cmd == "heard" || cmd == "unheard") {
+        need(1);
+        d.takeSounds();
+        const bool asked = std::find(d.heard.begin(), d.heard.end(), w[1]) != d.heard.end();
+        if (asked == (cmd == "heard")) return {{"ok", true}};
+        return {{"ok", false}, {"error", fmt::format("\"{}\" was {}asked for", w[1], asked ? "" : "not ")}};
+    }
+    if (cmd == "text") {
+        need(1);
+        auto* field = dynamic_cast<TextField*>(findVisible(stage, w[1]));
+        if (!field) return {{"ok", false}, {"error", fmt::format("no visible text field \"{}\"", w[1])}};
+        const std::string want = restAfter(line, 2);
+        if (field->text() == want) return {{"ok", true}};
+        return {{"ok", false}, {"error", fmt::format("\"{}\" reads \"{}\"", w[1], field->text())}};
+    }
+    if (cmd == "offset") {
+        need(4);
+        DisplayObject* a = findVisible(stage, w[1]);
+        DisplayObject* b = findVisible(stage, w[2]);
+        if (!a || !b) return {{"ok", false}, {"error", fmt::format("\"{}\" is not shown", a ? w[2] : w[1])}};
+        const Point pa = a->localToGlobal({0, 0}), pb = b->localToGlobal({0, 0});
+        const float dx = pa.x - pb.x, dy = pa.y - pb.y;
+        if (std::abs(dx - number(3)) < 0.5 && std::abs(dy - number(4)) < 0.5) return {{"ok", true}};
+        return {{"ok", false},
+                {"error", fmt::format("\"{}\" stands at ({}, {}) from \"{}\"", w[1], dx, dy, w[2])}};
     }
     if (cmd == "switch") {
         need(1);
