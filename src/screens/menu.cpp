@@ -109,10 +109,7 @@ void Menu::IniMenu() {
     reward->visible = false;
     MoviePtr calendar = childMovie(menu, "calendar");
     calendar->goTo(0).playChildrenOnly();
-    bindButton(calendar, [this] {
-        Game::playSound("click");
-        askTime(false);
-    });
+    bindButton(calendar, [this] { askTime(false); });
     MoviePtr task = childMovie(menu, "task");
     task->playChildrenOnly();
     task->visible = false;
@@ -181,6 +178,7 @@ void Menu::AddScoresText(float x, float y, int amount, const std::string& colour
     auto text = fitText(60, 50, "+" + std::to_string(amount),
                         colour == "yellow" ? "yellow_font_1" : "purple_font_1", 40, 0xFFFFFF);
     text->setWrap(false);
+    text->name = "amountTxt";
     text->x = x - 50;
     text->y = y - 120;
     text->scaleX = text->scaleY = 1.2f;

@@ -136,7 +136,9 @@ void Menu::EndKillZombie() {
 void Menu::stopBarmanTurn() {
     for (const char* tag : {kTurnTag, kShotTag, kTalkEndTag}) tweens().killDelayedCallsTo(tag, weakSelf());
     holdFrame(*man(), 0);
-    removeSpeechText();
+    // Only a turn's talk is taken down: a tutorial step already speaking (the shop step on a first
+    // visit that also runs the first step) keeps its line.
+    if (!zombieBool) removeSpeechText();
     zombieBool = true;
 }
 

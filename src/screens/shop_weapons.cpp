@@ -111,7 +111,7 @@ void Shop::RenewWeapomDataButtons(bool saveAfter) {
             coin->goTo(o.row->w == Currency::Gold ? 0 : 1).stop();
             const bool can = data.affordable(*o.row);
             setText(button, "txt", std::to_string(o.row->p), can ? kAffordable : kShort, true);
-            setText(button, "plus_txt", "+" + std::to_string(o.row->a), 0x5a3020, true);
+            setText(button, "plus_txt", std::to_string(o.row->a), 0x5a3020, true);
             if (auto grey = button->getChildByName("grey")) grey->visible = !can;
             if (auto green = button->getChildByName("green")) green->visible = can;
             if (can) bindBuy(button, BuyOrder{w, o.damage});

@@ -116,7 +116,7 @@ void Menu::onTaskGuy() {
         addCapped(data.heroObject.gem, gems);
         endTask(data, wallNowMs());
         MoviePtr giver = childMovie(menu, "task");
-        const float x = menu->x + giver->x, y = menu->y + giver->y - 120;
+        const float x = menu->x + giver->x, y = menu->y + giver->y;
         tweens().delayedCall(
             0.2, [this, x, y, gems] { AddScoresText(x, y, gems, "purple"); }, weakSelf());
         afterPayout();
