@@ -41,9 +41,10 @@ void Banker::play() {
     StartBoss();
 }
 
+// The door slams at every step, also the first after the intro, when it is shut already.
 void Banker::shutDoor() {
-    // Only an open door slams; one already shut keeps its idle.
-    if (!doorShut) boss->playThenLoop("stay", "door", "door", "door_stop");
+    note("door", int(boss->x), int(boss->y));
+    boss->playThenLoop("stay", "door", "door", "door_stop");
     doorShut = true;
 }
 

@@ -1,6 +1,8 @@
 #include "actors/bosses/boss.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "actors/actor_clock.h"
 #include "actors/bosses/boss_view.h"
@@ -152,16 +154,28 @@ Movie& Boss::strikeOverlay(const std::string& symbol, Container& parent) {
     return *attackHand_;
 }
 
-void Boss::moveTo(Point to, double seconds, std::function<void()> done) {
-    note("move", int(to.x), int(to.y), seconds);
+void Boss::moveTo(Point to, double seconds, std::function<void()> done, double delay) {
+    auto noteMove = [to, seconds](Boss& b) { b.note("move", int(to.x), int(to.y), seconds); };
+    std::function<void()> onUpdate;
+    if (delay > 0) {
+        // The journal holds the moves made: a planned one counts from its first step.
+        onUpdate = guard([noteMove, started = std::make_shared<bool>(false)](Boss& b) {
+            if (!std::exchange(*started, true)) noteMove(b);
+        });
+    } else {
+        noteMove(*this);
+    }
     runTweens().to(boss, seconds,
                    {.to = {{TweenProp::X, to.x}, {TweenProp::Y, to.y}},
                     .ease = Ease::Linear,
+                    .delay = delay,
+                    .onUpdate = std::move(onUpdate),
                     .onComplete = guard([done = std::move(done)](Boss&) { done(); })});
 }
 
-void Boss::wait(double seconds, std::function<void()> fn) {
-    runTweens().delayedCall(seconds, guard([fn = std::move(fn)](Boss&) { fn(); }), weak_from_this(), tag_);
+TweenId Boss::wait(double seconds, std::function<void()> fn) {
+    return runTweens().delayedCall(seconds, guard([fn = std::move(fn)](Boss&) { fn(); }), weak_from_this(),
+                                   tag_);
 }
 
 void Boss::attack(const std::string& label, std::vector<std::string> fireLabels, std::function<void()> fire,

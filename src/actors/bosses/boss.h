@@ -11,6 +11,7 @@
 
 #include "actors/bosses/boss_actor.h"
 #include "engine/geometry.h"
+#include "engine/tweener.h"
 
 namespace bw {
 
@@ -73,10 +74,12 @@ protected:
     void IniInduk();
     void makeMovie(float x, float y);
     void loop(const std::string& label);
-    // A linear move of the movie; `done` runs on arrival unless the boss dies first.
-    void moveTo(Point to, double seconds, std::function<void()> done);
-    // A wait of the attack cycle; cancelled by the death and by cancelSteps.
-    void wait(double seconds, std::function<void()> fn);
+    // A linear move of the movie; `done` runs on arrival unless the boss dies first. With a delay it
+    // is a tween of the movie from the moment it is planned, so whatever stops the movie's tweens
+    // stops a move still to come as well.
+    void moveTo(Point to, double seconds, std::function<void()> done, double delay = 0);
+    // A wait of the attack cycle; cancelled by the death and by cancelSteps, or alone by its id.
+    TweenId wait(double seconds, std::function<void()> fn);
     // A wait that neither the death nor cancelSteps stops: a swing already made still lands.
     void waitAlways(double seconds, std::function<void()> fn);
     // Stops the movie's moves and every pending wait (a ram, a strike or a phase takes over).

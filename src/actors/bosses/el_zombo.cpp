@@ -44,7 +44,7 @@ void ElZombo::play() {
 
 void ElZombo::StartBoss() {
     loop("stay");
-    wait(kStand, guarded(&ElZombo::AttackBoss));
+    pendingAttack_ = wait(kStand, guarded(&ElZombo::AttackBoss));
 }
 
 void ElZombo::AttackBoss() {
@@ -72,29 +72,26 @@ void ElZombo::AttackEnd() {
         ty1 = int(top + 20 + std::floor(rnd() * band / 2) + band / 2);
     if (statusRun < kWaypoints + 1) {
         const int stops[kWaypoints] = {tx1, tx2, tx3, tx4};
-        Point to{float(stops[statusRun - 1]), float(ty1)};
-        wait(kTurn, guard([to](Boss& b) {
-                 auto& z = static_cast<ElZombo&>(b);
-                 z.moveTo(to, kWalk, z.guarded(&ElZombo::StartBoss));
-             }));
+        moveTo({float(stops[statusRun - 1]), float(ty1)}, kWalk, guarded(&ElZombo::StartBoss), kTurn);
         return;
     }
     ty1 = int(run().runHero().y);
-    wait(kTurn, guarded(&ElZombo::charge));
+    moveTo({float(tx5), float(ty1)}, kCharge, guarded(&ElZombo::ram), kTurn);
 }
 
 void ElZombo::BetweenAnim() {
     if (statusHp == 1) loop("run");
 }
 
-void ElZombo::charge() { moveTo({float(tx5), float(ty1)}, kCharge, guarded(&ElZombo::ram)); }
-
 void ElZombo::phaseStep() {
     if (statusHp != 1 || hp >= hpMax / 100.0 * kLastChargeBelow) return;
     Game::playSound("exp");
     statusHp = 2;
-    // The last charge takes over: no walk, attack or throw of the cycle may follow it.
-    cancelSteps();
+    // The last charge takes over the movie and the attack still to come (a walk or a charge, planned
+    // or under way, is a tween of the movie); a guitar already struck still sounds. The attack that
+    // "death" replaces leaves no throw or end behind.
+    runTweens().killTweensOf(boss.get());
+    runTweens().kill(pendingAttack_);
     boss->dropCallbacks();
     boss->stopLoopingBetweenFrames();
     boss->goTo("death").playOnce();

@@ -22,9 +22,10 @@ private:
     void CreateEnemies();
     void AttackEnd();
     void BetweenAnim();
-    void charge();
     void ram();
     void lastRam();
+
+    TweenId pendingAttack_ = 0;
 };
 
 }  // namespace bw

@@ -102,6 +102,8 @@ void ZombieTrain::loseCar(int car, float hitX, int ramPoint) {
     cart->dispose();
     if (auto hit = boss->getChildByName("hit")) hit->x = hitX;
     showDamageXY.x = hitX;
+    // Wider than the movie's tweens: an approach waits out its 3 s stop as a wait of the cycle, and
+    // one still waiting would start beside the new one and take the train over.
     cancelSteps();
     approach(float(ramPoint), kFirstApproach * (boss->x - float(ramPoint)) / tx1);
 }
