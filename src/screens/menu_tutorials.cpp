@@ -73,7 +73,9 @@ void Menu::ShowTutorial() {
     Game::_data->tutorial.mm = true;
     openTutorSpeech();
     MoviePtr img = childMovie(speechWindow(), "img");
-    img->visible = true;
+    // A barman's turn may have hidden the picture; when the shop step speaks on the same visit its
+    // line keeps the window, and the picture's text stays out of sight under it.
+    img->visible = !shopaftertext;
     std::weak_ptr<Menu> self = weakSelf();
     img->labelPassed.connect(LabelSignal::makeStep([self](const std::string& label) {
         auto menu = self.lock();
