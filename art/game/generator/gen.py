@@ -1,6 +1,7 @@
 # Writes the game library's run art under art/game/: the sheets (SVG) and symbol files (YAML) of the heroes,
 # enemies, props, effects, scenery, interface and cut-scenes. The baker reads what this writes; edit the
 # shapes and timings here and run:  python3 art/game/generator/gen.py art/game
+import os
 import sys
 from runart import *
 import heroes, enemies, props, scenery, hud, scenes
@@ -10,6 +11,7 @@ syms = {}
 hs = Sheet('The five gunslingers with their six guns, and the horse. Origin at the feet; guns from the shoulder.')
 heroes.build(hs, syms)
 hs.write(f'{root}/heroes/heroes.svg')
+heroes.write_busts(os.path.join(root, '..'))
 write_yaml(f'{root}/heroes/heroes.yaml', {k: v for k, v in syms.items()}, 'Heroes: poses on frames, motion in nested movies.')
 n = len(syms)
 es = [Sheet('Zombies on two legs, facing left; origin at the feet.'), Sheet('Zombie animals and small critters.'), Sheet('Flyers.')]
