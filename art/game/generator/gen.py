@@ -4,7 +4,7 @@
 import os
 import sys
 from runart import *
-import heroes, enemies, props, scenery, hud, scenes
+import heroes, enemies, props, scenery, hud, scenes, barman
 
 root = sys.argv[1]
 syms = {}
@@ -36,6 +36,7 @@ hu = Sheet('The run interface.')
 syms5 = {}
 hud.build(hu, syms5)
 hu.write(f'{root}/hud/hud.svg')
+barman.write_bar_game(os.path.join(root, '..'))
 write_yaml(f'{root}/hud/hud.yaml', syms5, 'Interface movies; the code fills, moves and hides the named children.')
 cs = Sheet('Cut-scenes, the crowd and the results panel.')
 syms6 = {}

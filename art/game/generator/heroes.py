@@ -383,15 +383,6 @@ def write_busts(art_root):
     open(win, 'w').write(text)
 
 
-def replace_group(text, pid, inner, path):
-    start = text.find(f'<g id="{pid}"')
-    if start < 0:
-        raise SystemExit(f'{path}: no group {pid}')
-    head_end = text.index('>', start) + 1
-    end = text.index('\n</g>', head_end)
-    return text[:head_end] + '\n' + inner + text[end:]
-
-
 # ---- motion ----
 
 def wave(f, n, lag=0.0):

@@ -2,6 +2,7 @@
 from runart import *
 from props import WEAPON_ICONS, COIN, GEM, RING
 from heroes import HEROES, head as hero_head, hat as hero_hat
+import barman
 
 BOSS_MOVS = ['enemy37_mc', 'enemy31_mc', 'enemy32_mc', 'enemy14_mc', 'enemy17_mc', 'enemy33_mc', 'enemy34_mc', 'enemy40_mc',
              'enemy42_mc', 'enemy36_mc', 'enemy41_mc', 'enemy45_mc', 'enemy38_mc', 'enemy39_mc', 'enemy30_mc', 'enemy35_mc', 'enemy46_mc']
@@ -125,23 +126,12 @@ def build(sheet, syms):
     syms['zombTalkboss_mc'] = {'layers': [{'name': 'bubble', 'keyframes': [kf('banner_bubble')]},
                                           {'name': 'zombie', 'keyframes': [kf('banner_zombie')]},
                                           {'name': 'txt', 'keyframes': [kf('caption_mc')]}]}
-    # The barman's hint bubble and the task bubble.
-    sheet.add('barman_body', '<path d="M-140 0q0-120 70-130h20q70 10 70 130z" fill="#f6e7c1"/><path d="M-100-120l40 30 40-30" fill="#2b2b3a"/>'
-              '<path d="M-66-96l6 10 6-10" fill="#c8402e" class="fine"/>', (-144, -134, 4, 4))
-    sheet.add('barman_head', '<path d="M-40-10q-4-60 40-64 44 4 40 64-10 30-40 30t-40-30z" fill="#e6a476"/>'
-              '<path d="M-30-30q30 16 60 0 4 24-30 26-34-2-30-26z" fill="#3b2118"/><circle cx="-14" cy="-40" r="4" fill="#2b1510"/>'
-              '<circle cx="14" cy="-40" r="4" fill="#2b1510"/><path d="M-40-60q40-30 80 0" stroke="#3b2118" stroke-width="10" fill="none"/>', (-44, -80, 44, 24))
+    # The hint bubble, the barman who speaks it, and the task bubble.
     sheet.add('bubble_pic', '<path d="M-330-230h300q20 0 20 20v140q0 20-20 20h-60l20 40-60-40h-200q-20 0-20-20v-140q0-20 20-20z" fill="#f6e7c1"/>',
               (-354, -234, -6, -6))
     syms['bubles_mc'] = {'layers': [{'name': 'back', 'keyframes': [kf('bubble_pic')]},
                                     {'name': 'close_bt', 'keyframes': [kf('close_bt', loc=[-40, -220])]}]}
-    syms['barman_head_mc'] = {'layers': [
-        {'name': 'face', 'keyframes': [kf('barman_head', index=0, duration=1), kf('barman_head', index=1, duration=10, rotate=-3),
-                                       kf('barman_head', index=11, duration=10, rotate=3)]},
-        {'name': 'bubles', 'keyframes': [kf(index=0, duration=1), kf('bubles_mc', index=1, duration=20, loc=[-40, -20])]}]}
-    syms['barman_mc'] = {'layers': [{'name': 'body', 'keyframes': [kf('barman_body', loc=[0, 0])]},
-                                    {'name': 'head', 'keyframes': [kf('barman_head_mc', loc=[-70, -140])]}]}
-    syms['instructions_mc'] = {'layers': [{'name': 'barman', 'keyframes': [kf('barman_mc', loc=[-60, -120])]}]}
+    barman.build(sheet, syms)
     sheet.add('task_board', '<path d="M-120-200h200v200h-200z" fill="#c9a36a"/><path d="M-100-180h160v40h-160z" fill="#9c5c31"/>', (-124, -204, 84, 4))
     syms['task_mc'] = {'layers': [
         {'name': 'board', 'keyframes': [kf('task_board', index=0, duration=2, loc=[-60, -120])]},

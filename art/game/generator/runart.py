@@ -1,5 +1,7 @@
 # Shared helpers of the art generator: sheets of parts (SVG) and symbol files (YAML).
-import os, sys
+import os
+import re
+import sys
 
 import yaml
 
@@ -131,3 +133,18 @@ def write_yaml(path, symbols, comment):
 
 def shadow(rx=46, ry=10):
     return f'<ellipse rx="{rx}" ry="{ry}" fill="#5a2a1a" opacity=".28" stroke="none"/>'
+
+
+def replace_group(text, pid, inner, path):
+    """The SVG text with the inside of the top group `pid` replaced: the way a generator writes its
+    pictures into a hand-drawn sheet. Nested groups are counted, so the group may span any lines."""
+    start = text.find(f'<g id="{pid}"')
+    if start < 0:
+        raise SystemExit(f'{path}: no group {pid}')
+    head_end = text.index('>', start) + 1
+    depth = 1
+    for m in re.compile(r'<g[\s>]|</g>').finditer(text, head_end):
+        depth += -1 if m.group() == '</g>' else 1
+        if depth == 0:
+            return text[:head_end] + '\n' + inner + '\n' + text[m.start():]
+    raise SystemExit(f'{path}: group {pid} is not closed')
