@@ -30,7 +30,7 @@ HEROES = {
 
 # Where each hero's muzzle lies in the sheriff's arm (hand at (44, 0)); frame i is weapon i. A hero whose
 # hand lies elsewhere carries the same gun moved with it.
-MUZZLES = [(96, -16), (134, -14), (130, -16), (132, -10), (118, -16), (170, -15)]
+MUZZLES = [(96, -16), (134, -14), (130, -16), (132, 0), (118, -16), (170, -15)]
 # How hard each gun kicks, in degrees of the arm.
 KICK = [9, 15, 4, 11, 7, 13]
 # The gun each hero holds in the shop's portraits.
@@ -282,14 +282,14 @@ def gun(i):
                 '<circle cx="62" cy="2" r="13" fill="#6d7780"/><circle cx="62" cy="2" r="4" fill="#c3ced4" class="fine"/>'
                 '<rect x="96" y="-22" width="34" height="10" rx="2" fill="#8a949c"/><path d="M102-22v10m6-10v10m6-10v10m6-10v10" class="line"/>'
                 '<path d="M46-20h44" stroke="#8a949c" stroke-width="2.5"/>')
-    if i == 3:  # bazooka under the arm, clear of the face, a rocket's red nose at the mouth
-        return ('<path d="M-38-26h10v32h-10z" fill="#3f5a32"/>'
-                '<rect x="-30" y="-22" width="152" height="24" rx="5" fill="#5d7f4a"/>'
-                '<path d="M120-26h10v32h-10z" fill="#3f5a32"/>'
-                '<path d="M6-22v24m78-24v24" stroke="#ffc93c" stroke-width="5"/>'
-                '<path d="M-26-16h142" stroke="#83a35d" stroke-width="3" fill="none"/>'
-                '<path d="M64-22v-8h12v8z" fill="#3b2118"/>'
-                '<path d="M130-16l9 6-9 6z" fill="#c8402e" class="fine"/>')
+    if i == 3:  # bazooka held at the chest, clear of the face, a rocket's red nose at the mouth
+        return ('<path d="M-38-16h10v32h-10z" fill="#3f5a32"/>'
+                '<rect x="-30" y="-12" width="152" height="24" rx="5" fill="#5d7f4a"/>'
+                '<path d="M120-16h10v32h-10z" fill="#3f5a32"/>'
+                '<path d="M6-12v24m78-24v24" stroke="#ffc93c" stroke-width="5"/>'
+                '<path d="M-26-6h142" stroke="#83a35d" stroke-width="3" fill="none"/>'
+                '<path d="M64-12v-8h12v8z" fill="#3b2118"/>'
+                '<path d="M130-6l9 6-9 6z" fill="#c8402e" class="fine"/>')
     if i == 4:  # the chicken gun: a brass bell on a stock, a hen peeking out to be fired
         return ('<path d="M44-10l-8 18q5 5 12 2l6-14z" fill="#7a3f22"/>'
                 '<path d="M40-22h46l4 14H40z" fill="#b07a3a"/>'
@@ -321,7 +321,8 @@ def sleeve(c):
                 '<path d="M8-7h8v14h-8zM16-6h6v12h-6zM22-7h6v14h-6z" fill="#4a525a"/>'
                 '<rect x="28" y="-8" width="14" height="16" rx="3" fill="#c87a3a"/>')
     # John: a bare arm with a bulging upper arm and a tattoo
-    return ('<path d="M-12-16q26-12 40-2 4 8 2 16l22-2v16l-26 4q-30 6-40-8-8-12 2-24z" fill="#c98a5a"/>'
+    return ('<path d="M22-8l26-3 2 16-26 5z" fill="#c98a5a"/>'
+            '<path d="M-12-16q22-12 36-4 8 8 4 20-20 10-38 4-10-10-2-20z" fill="#c98a5a"/>'
             '<path d="M4-8q4-4 8 0 4-4 8 0-8 10-8 10z" fill="#c8402e" class="fine"/>')
 
 
@@ -341,7 +342,7 @@ def hand(c):
 
 def arm(c, i):
     dx, dy = c['hand'][0] - 44, c['hand'][1]
-    return f'{sleeve(c)}<g transform="translate({dx} {dy})">{gun(i)}</g>{hand(c)}'
+    return f'<g transform="translate({dx} {dy})">{gun(i)}</g>{sleeve(c)}{hand(c)}'
 
 
 # ---- portraits ----
