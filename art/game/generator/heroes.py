@@ -555,7 +555,8 @@ def build_hero(sheet, syms, sym, c):
     poses = ['go', 'stay', 'horse', 'fall', 'hit_head', 'hit_hand', 'hit_leg', 'back']
     legs_of = {'go': f'{p}_legs_run', 'back': f'{p}_legs_run', 'horse': f'{p}_leg_ride'}
     sx, sy = c['shoulder']
-    seat = -116
+    # Astride, the rider sits back on the saddle so that the horse's head shows in front of him.
+    seat, back = -116, -14
     # Lying on his back: the hip on the ground, the body to the left and the legs to the right, centred.
     reach = -c['neck'][1] + 60
     fx = (reach - hip) / 2
@@ -565,13 +566,13 @@ def build_hero(sheet, syms, sym, c):
         ride = pose == 'horse'
         fall = pose == 'fall'
         d['shadow'] = dict(scale=[1.9, 1.3] if ride else ([1.8, 1] if fall else [1 + (0.25 if p in ('h3', 'h5') else 0), 1]))
-        d['horse'] = dict(visible=ride, loc=[-10, 0])
+        d['horse'] = dict(visible=ride, loc=[4, 0])
         d['legs'] = dict(ref=legs_of.get(pose, f'{p}_legs_stay'),
-                         loc=[-4, seat + 4] if ride else ([fx, -14] if fall else [0, -hip]),
+                         loc=[back - 4, seat + 4] if ride else ([fx, -14] if fall else [0, -hip]),
                          rotate=-86 if fall else (0 if pose != 'hit_leg' else 8))
         brot = {'go': 3, 'stay': 0, 'horse': 0, 'fall': -84, 'hit_head': -8, 'hit_hand': 5, 'hit_leg': 4, 'back': 3}[pose]
-        d['Layer 5'] = dict(loc=[0, seat] if ride else ([fx - 4, -16] if fall else [0, -hip]), rotate=brot)
-        d['Layer 4'] = dict(loc=[sx, seat + sy + hip] if ride else ([fx - 30, -26] if fall else [sx, sy]), visible=not fall)
+        d['Layer 5'] = dict(loc=[back, seat] if ride else ([fx - 4, -16] if fall else [0, -hip]), rotate=brot)
+        d['Layer 4'] = dict(loc=[back + sx, seat + sy + hip] if ride else ([fx - 30, -26] if fall else [sx, sy]), visible=not fall)
         d['hit_run'] = dict()
         hl.append((i, d, False))
     syms[sym] = {'layers': animate([('shadow', 'hero_shadow'), ('horse', 'horse_mc'), ('legs', f'{p}_legs_stay'),
