@@ -8,8 +8,6 @@ import os
 
 from runart import *
 
-INK = '#2b1510'
-
 HEROES = {
     # The sheriff: the middle build, a wide hat with a star, a poncho and a moustache; an easy stride.
     'player_mc': dict(pre='h1', skin='#e9a870', hip=52, neck=(4, -50), shoulder=(6, -88), hand=(44, 0),
@@ -357,9 +355,9 @@ def bust(sym, scale=1.0):
     s = scale * min(1.0, 150 / (h + 10)) * (0.9 if wide else 1)
     clip = '' if c['pre'] != 'h5' else f'<clipPath id="bust_clip_{c["pre"]}"><rect x="-80" y="-200" width="160" height="200"/></clipPath>'
     tor = torso(c) if not clip else f'<g clip-path="url(#bust_clip_{c["pre"]})">{torso(c)}</g>'
-    sx, sy = c['shoulder'][0] + 4, c['shoulder'][1] + c['hip'] + 10
+    sx, sy = c['shoulder'][0] + 6, c['shoulder'][1] + c['hip'] + 16
     g = SIGNATURE[sym]
-    raise_ = -40 if g != 3 else -22
+    raise_ = -34 if g != 3 else -20
     armg = f'<g transform="translate({sx} {sy}) rotate({raise_}) scale(.72)" class="ink cel">{arm(c, g)}</g>'
     body = (f'{clip}<g class="ink cel">{tor}</g>'
             f'<g transform="translate({nx} {ny})"><g class="ink cel">{head(c)}</g>'
