@@ -4,6 +4,8 @@
 // an enemy's bars would sit at its feet, a shield would never show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -94,6 +96,47 @@ TEST(ActorArt, EveryHeroHasHisPosesArmBodyAndFace) {
         const json* head = shown(*body, "head");
         ASSERT_NE(head, nullptr) << id;
         expectMovie((*head)["id"], {"go", "go_stop", "attack", "attack_stop"}, {});
+    }
+}
+
+// The keyframes of a movie that show a picture or movie on frame f.
+std::vector<const json*> shownAt(const json& movie, int f) {
+    std::vector<const json*> out;
+    for (const auto& layer : movie["layers"])
+        for (const auto& k : layer["keyframes"]) {
+            int from = k["index"].get<int>();
+            if (k.contains("ref") && from <= f && f < from + k["duration"].get<int>()) out.push_back(&k);
+        }
+    return out;
+}
+
+bool turned(const json& key) { return std::abs(key["skew"][0].get<double>()) > 1e-6; }
+
+// The code turns the arm to aim and replays "gun_items" from frame 0 at each shot, holding it on its
+// last frame between shots: a new arm in some pose would lose the aim, and an arm that rests turned
+// would aim off.
+TEST(ActorArt, EveryHeroArmIsOneObjectThatKicksAtAShotAndRestsStraight) {
+    for (const CharacterRow& c : defaultCharacters()) {
+        const std::string id(c.id);
+        const json* hero = bake::test::findMovie(game(), id);
+        ASSERT_NE(hero, nullptr) << id;
+        const json* layer = bake::test::findLayer(*hero, "Layer 4");
+        ASSERT_NE(layer, nullptr) << id;
+        for (const auto& k : (*layer)["keyframes"])
+            EXPECT_EQ(k.value("ref", ""), (*layer)["keyframes"][0]["ref"]) << id;
+        const json* arm = shown(*hero, "Layer 4");
+        ASSERT_NE(arm, nullptr) << id;
+        const json* items = bake::test::findLayer(*arm, "gun_items");
+        ASSERT_NE(items, nullptr) << id;
+        for (const auto& k : (*items)["keyframes"]) {
+            const json* kick = bake::test::findMovie(game(), k.value("ref", ""));
+            ASSERT_NE(kick, nullptr) << id << " frame " << k["index"];
+            const auto first = shownAt(*kick, 0), last = shownAt(*kick, frames(*kick) - 1);
+            EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const json* s) { return turned(*s); }))
+                << (*kick)["id"] << " does not kick";
+            EXPECT_FALSE(last.empty()) << (*kick)["id"] << " shows no arm at rest";
+            for (const json* s : last) EXPECT_FALSE(turned(*s)) << (*kick)["id"] << " rests turned";
+        }
     }
 }
 

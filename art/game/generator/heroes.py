@@ -28,7 +28,7 @@ HEROES = {
 
 # Where each hero's muzzle lies in the sheriff's arm (hand at (44, 0)); frame i is weapon i. A hero whose
 # hand lies elsewhere carries the same gun moved with it.
-MUZZLES = [(96, -16), (134, -14), (130, -16), (132, 0), (118, -16), (170, -15)]
+MUZZLES = [(96, -16), (132, -14), (126, -10), (122, -22), (112, -18), (162, -16)]
 # How hard each gun kicks, in degrees of the arm.
 KICK = [9, 15, 4, 11, 7, 13]
 # The gun each hero holds in the shop's portraits.
@@ -278,28 +278,28 @@ def gun(i):
         return ('<path d="M42-22l-24 4v13l24-3z" fill="#8a4f2a"/>'
                 '<rect x="40" y="-26" width="58" height="18" rx="3" fill="#4a525a"/>'
                 '<circle cx="62" cy="2" r="13" fill="#6d7780"/><circle cx="62" cy="2" r="4" fill="#c3ced4" class="fine"/>'
-                '<rect x="96" y="-22" width="34" height="10" rx="2" fill="#8a949c"/><path d="M102-22v10m6-10v10m6-10v10m6-10v10" class="line"/>'
+                '<rect x="94" y="-15" width="32" height="10" rx="2" fill="#8a949c"/><path d="M100-15v10m6-10v10m6-10v10m6-10v10" class="line"/>'
                 '<path d="M46-20h44" stroke="#8a949c" stroke-width="2.5"/>')
-    if i == 3:  # bazooka held at the chest, clear of the face, a rocket's red nose at the mouth
-        return ('<path d="M-38-16h10v32h-10z" fill="#3f5a32"/>'
+    if i == 3:  # bazooka held at the chest and tipped up, clear of the face, a rocket's red nose at the mouth
+        return ('<g transform="translate(-6 1) rotate(-8.3 -30 3)"><path d="M-38-16h10v32h-10z" fill="#3f5a32"/>'
                 '<rect x="-30" y="-12" width="152" height="24" rx="5" fill="#5d7f4a"/>'
                 '<path d="M120-16h10v32h-10z" fill="#3f5a32"/>'
                 '<path d="M6-12v24m78-24v24" stroke="#ffc93c" stroke-width="5"/>'
                 '<path d="M-26-6h142" stroke="#83a35d" stroke-width="3" fill="none"/>'
                 '<path d="M64-12v-8h12v8z" fill="#3b2118"/>'
-                '<path d="M130-6l9 6-9 6z" fill="#c8402e" class="fine"/>')
+                '<path d="M130-6l9 6-9 6z" fill="#c8402e" class="fine"/></g>')
     if i == 4:  # the chicken gun: a brass bell on a stock, a hen peeking out to be fired
         return ('<path d="M44-10l-8 18q5 5 12 2l6-14z" fill="#7a3f22"/>'
                 '<path d="M40-22h46l4 14H40z" fill="#b07a3a"/>'
-                '<path d="M86-22h12l18-10v32l-18-6H86z" fill="#ffc93c"/>'
-                '<path d="M100-28q-2-16 12-18 10 2 10 14l-8 6z" fill="#fff6ea" class="fine"/>'
+                '<path d="M84-24h10l18-10v32l-18-6H84z" fill="#ffc93c"/>'
+                '<g transform="translate(-4 -2)"><path d="M100-28q-2-16 12-18 10 2 10 14l-8 6z" fill="#fff6ea" class="fine"/>'
                 '<path d="M106-44q1-6 5-4 2-5 6-1 4 2 0 6z" fill="#e0392f" class="fine"/>'
-                '<path d="M120-36l7 3-7 3z" fill="#ffc93c" class="fine"/><circle cx="115" cy="-37" r="1.8" fill="#2b1510" stroke="none"/>'
+                '<path d="M120-36l7 3-7 3z" fill="#ffc93c" class="fine"/><circle cx="115" cy="-37" r="1.8" fill="#2b1510" stroke="none"/></g>'
                 '<path d="M50-15h30" class="line"/>')
     # sniper rifle with a scope
     return ('<path d="M6 0q-2-12 10-14l34-5 2 12-34 9q-10 3-12-2z" fill="#6b3a24"/>'
             '<rect x="48" y="-20" width="30" height="10" rx="2" fill="#4a525a"/>'
-            '<rect x="78" y="-18" width="86" height="6" fill="#6d7780"/><rect x="160" y="-20" width="10" height="10" rx="2" fill="#4a525a"/>'
+            '<rect x="78" y="-19" width="78" height="6" fill="#6d7780"/><rect x="154" y="-21" width="8" height="10" rx="2" fill="#4a525a"/>'
             '<rect x="54" y="-34" width="46" height="10" rx="4" fill="#2b2b3a"/><circle cx="98" cy="-29" r="3" fill="#8fd0e0" stroke="none"/>'
             '<path d="M64-24v4m22-4v4" class="line"/>')
 
