@@ -116,14 +116,19 @@ void Weapons::straight(SpritePool& pool, float tx, float ty, Point muzzle, doubl
     w.effectSp->addChild(bullet);
     SpritePool* p = &pool;
     std::weak_ptr<Movie> wb = bullet;
+    // A bullet still in flight when its run is left (paused, through the options) must not reach
+    // back into that run once the tweens resume in the next one.
+    std::weak_ptr<DisplayObject> run = w.weak_from_this();
     TweenVars v{.to = {{TweenProp::X, end.x}, {TweenProp::Y, end.y}},
                 .ease = &pool == w.revolverPool.get() ? Ease::Linear : Ease::QuadOut};
     if (test)
-        v.onUpdate = [this, p, wb] {
-            if (auto b = wb.lock()) w.hits.CheckHit(*p, b);
+        v.onUpdate = [this, p, wb, run] {
+            auto b = wb.lock();
+            if (b && !run.expired()) w.hits.CheckHit(*p, b);
         };
-    v.onComplete = [this, p, wb] {
-        if (auto b = wb.lock()) RemoveBullet(*p, b);
+    v.onComplete = [this, p, wb, run] {
+        auto b = wb.lock();
+        if (b && !run.expired()) RemoveBullet(*p, b);
     };
     runTweens().to(bullet, seconds, std::move(v));
 }
