@@ -92,8 +92,9 @@ void Banker::Hit(std::optional<Weapon> type, int tx, int ty, Movie* additionalHi
     bool bullet = type && (*type == Weapon::Revolver || *type == Weapon::Machingun);
     if (!death && doorShut && bullet && tx != 0 && ty != 0) {
         auto spark = Game::_movieCreator->library().createImage("bk_spark");
-        spark->x = float(tx) - boss->x;
-        spark->y = float(ty) - boss->y;
+        Point at = inFigure({float(tx), float(ty)});
+        spark->x = at.x;
+        spark->y = at.y;
         spark->scaleX = spark->scaleY = kSparkFrom;
         spark->touchable = false;
         boss->addChild(spark);

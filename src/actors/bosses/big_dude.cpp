@@ -66,8 +66,9 @@ void BigDude::fist() {
         "attack2", {}, [] {}, guarded(&BigDude::AttackEnd));
     Hero& hero = run().runHero();
     Movie& hand = strikeOverlay("big_fist_2_mc", *boss);
-    hand.x = hero.x - boss->x;
-    hand.y = hero.y - boss->y;
+    Point at = inFigure({hero.x, hero.y});
+    hand.x = at.x;
+    hand.y = at.y;
     attackBossY = hero.y - kFistMark;
     note("fist", int(hero.x), int(hero.y));
 }
@@ -105,8 +106,11 @@ void BigDude::loseTooth(int n) {
     if (!t) return;
     // The loose tooth is a plain picture of the same symbol, dropped from where the tooth sat.
     auto loose = Game::_movieCreator->library().createImage(n == 4 ? "bd_tooth_gold" : "bd_tooth");
-    loose->x = boss->x + t->x;
-    loose->y = boss->y + t->y;
+    Point at = fromFigure({t->x, t->y});
+    loose->x = at.x;
+    loose->y = at.y;
+    loose->scaleX = boss->scaleX;
+    loose->scaleY = boss->scaleY;
     loose->setRotation(t->rotation());
     loose->touchable = false;
     t->removeFromParent();

@@ -1,5 +1,7 @@
 #include "actors/bosses/boss.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -23,6 +25,30 @@ constexpr double kFlashSeconds = 0.025;
 constexpr double kCycleSeconds = 1.5;
 // A strike near the hero costs this much and a roll up to the span on top.
 constexpr int kStrikeDamage = 100, kStrikeSpan = 60;
+// A face stays below this line of the screen, clear of the boss life bar; a figure standing high up
+// the road is drawn smaller (farther away) until it does, but never below the least scale.
+constexpr float kFaceLine = 112, kLeastScale = 0.55f;
+// The layers that show a boss's face, the first one a figure has.
+constexpr std::array<const char*, 3> kFaceLayers{"face", "rider_head", "head"};
+
+// The highest that the middle of the figure's face rises above its feet over all its frames, played
+// on a copy so that the figure's own labels and callbacks stay untouched.
+float faceHeight(const std::string& symbol) {
+    auto copy = gameMovie(symbol);
+    float height = 0;
+    for (int f = 0; f < copy->numFrames(); ++f) {
+        copy->goTo(f);
+        for (const char* name : kFaceLayers) {
+            auto face = copy->getChildByName(name);
+            if (!face) continue;
+            Rect r = face->getBounds(copy.get());
+            if (r.width > 0) height = std::max(height, -(r.y + r.height / 2));
+            break;
+        }
+    }
+    copy->dispose();
+    return height;
+}
 
 Point scatter(Point p) {
     float dx = kNumberScatter - float(rnd()) * 2 * kNumberScatter;
@@ -50,7 +76,20 @@ void Boss::setup() {
     init();
     boss->name = "boss";
     if (auto txt = boss->getChildByName("hit_txt")) showDamageXY = {txt->x, txt->y};
+    faceHeight_ = faceHeight(std::string(row->mov));
+    fitToRoad();
 }
+
+void Boss::fitToRoad() {
+    if (faceHeight_ <= 0) return;
+    float s = std::clamp((boss->y - kFaceLine) / faceHeight_, kLeastScale, 1.f);
+    boss->scaleX = boss->scaleY = s;
+}
+
+Point Boss::inFigure(Point p) const {
+    return {(p.x - boss->x) / boss->scaleX, (p.y - boss->y) / boss->scaleY};
+}
+Point Boss::fromFigure(Point p) const { return {boss->x + p.x * boss->scaleX, boss->y + p.y * boss->scaleY}; }
 
 void Boss::makeMovie(float x, float y) {
     boss = gameMovie(std::string(row->mov));
@@ -203,6 +242,7 @@ void Boss::burstEnd(int nextBurst, const std::function<void()>& attackAgain,
 void Boss::MoveBoss() {
     if (!boss) return;
     boss->x -= run().roadSpeed() / 4;
+    fitToRoad();
     if (!view().introOn() && !todeath && boss->x < float(Game::GAME_WIDTH - 100)) view().startIntro();
 }
 
@@ -243,11 +283,13 @@ void Boss::Hit(std::optional<Weapon> type, int tx, int ty, Movie* additionalHit)
         });
         return;
     }
-    Point at = scatter({boss->x + showDamageXY.x, boss->y + showDamageXY.y});
+    Point at = scatter(fromFigure(showDamageXY));
     run().ShowDamageEnemyText(damage, false, int(at.x), int(at.y));
     hp -= damage;
-    if (tx != 0 && ty != 0)
-        run().AddParticle(float(tx) - boss->x, float(ty) - boss->y, ParticleKind::Hit, *boss);
+    if (tx != 0 && ty != 0) {
+        Point in = inFigure({float(tx), float(ty)});
+        run().AddParticle(in.x, in.y, ParticleKind::Hit, *boss);
+    }
     if (hp < 0) hp = 0;
     view().RenewBossHp(hpMax, hp);
     phaseStep();

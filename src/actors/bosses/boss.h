@@ -73,6 +73,10 @@ protected:
     // The shared init: the movie at (W + 300, G - 200), idling.
     void IniInduk();
     void makeMovie(float x, float y);
+    // A point of the play area in the figure's own coordinates, which the depth scale shrinks.
+    Point inFigure(Point p) const;
+    // A point of the figure's own coordinates in the play area.
+    Point fromFigure(Point p) const;
     void loop(const std::string& label);
     // A linear move of the movie; `done` runs on arrival unless the boss dies first. With a delay it
     // is a tween of the movie from the moment it is planned, so whatever stops the movie's tweens
@@ -116,10 +120,14 @@ protected:
 
 private:
     void CreateEnemiesCycle();
+    // Shrinks the figure with its height on the road, so that its face stays below the life bar.
+    void fitToRoad();
     void laneStrike(float below, float above);
 
     std::string tag_;
     std::shared_ptr<Movie> attackHand_;
+    // How far above its feet the figure's face rises in any frame, at full size; 0: no face.
+    float faceHeight_ = 0;
 };
 
 }  // namespace bw
