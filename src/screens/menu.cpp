@@ -46,6 +46,8 @@ void Menu::build() {
     Game::inst->showLoading(1);
     mainpanel = std::make_shared<MainPanel>();
     addChild(mainpanel);
+    // The news window opened while the saloon was built veils the top panel too: it goes above it.
+    if (auto news = getChildByName("news_window")) addChild(news);
     Game::playSound("menu");
 }
 
