@@ -16,6 +16,9 @@ namespace {
 // a point). A road piece is drawn this much wider than it is laid out, so that its ink reaches under
 // the soft end of its neighbour and no seam shows.
 constexpr float kBleed = 1;  // points
+// The still fills behind the scene reach this far past every edge of the stage, beyond the farthest
+// a shake moves the scene (a barrel's first jump of 320 points), and beyond their stretched soft ends.
+constexpr float kFillMargin = 400;  // points
 
 std::shared_ptr<Image> picture(const std::string& symbol) {
     return Game::_movieCreator->library().createImage(symbol);
@@ -81,6 +84,23 @@ Bg::Bg(World& world, bool sm) : w(world) {
     fill(strips_[1], 6, true);
     fill(strips_[2], 6, true);
     fill(strips_[3], 6, true);
+    // Sky down to the road's top and sand below it: what a shake uncovers is scenery, not the black
+    // behind the stage.
+    std::string suffix = sm ? "_sm" : "";
+    float W = float(Game::GAME_WIDTH), G = float(Game::GAME_HEIGHT);
+    auto fill = [&](const std::string& symbol, float top, float bottom) {
+        auto img = picture(symbol + suffix);
+        img->pivotX = img->pivotY = 0;
+        img->x = -kFillMargin;
+        img->y = top;
+        img->scaleX = (W + 2 * kFillMargin) / img->width();
+        img->scaleY = (bottom - top) / img->height();
+        img->touchable = false;
+        img->name = symbol;
+        w.stillSp->addChild(img);
+    };
+    fill("sky_fill", -kFillMargin, roadY);
+    fill("sand_fill", roadY, G + kFillMargin);
     saloon = gameMovie("saloon_front_mc");
     saloon->x = Game::GAME_WIDTH / 5.f - 100;
     saloon->y = roadY - 200;

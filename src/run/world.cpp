@@ -145,6 +145,9 @@ void World::NullStat() {
 void World::IniBg() {
     particle = std::make_shared<ParticleExample>();
     addChild(particle);
+    stillSp = std::make_shared<Container>();
+    stillSp->touchable = false;
+    addChild(stillSp);
     gameSp = std::make_shared<Container>();
     addChild(gameSp);
     for (auto* layer : {&bgSp, &roadSp, &crackSp, &enemySp, &effectSp, &frontSp}) {

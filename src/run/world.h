@@ -65,7 +65,9 @@ public:
     std::shared_ptr<BossActor> boss;
     std::shared_ptr<ParticleExample> particle;
 
-    std::shared_ptr<Container> gameSp, bgSp, roadSp, crackSp, enemySp, effectSp, frontSp, movieSp, zombSp;
+    // stillSp lies under the shaking scene and holds what a shake uncovers.
+    std::shared_ptr<Container> stillSp, gameSp, bgSp, roadSp, crackSp, enemySp, effectSp, frontSp, movieSp,
+        zombSp;
     std::shared_ptr<ZombieCrowd> crowd;
 
     float speed = 8;

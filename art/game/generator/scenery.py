@@ -37,6 +37,13 @@ def far(c, variant, sm):
     return s, (0, 0, w, h)
 
 
+def fills(c):
+    # Flat colours behind the shaking scene, stretched over whatever a blast uncovers: the sky's colour at
+    # the far strip's top edge, and the road's sand at its foot.
+    return [(f'<rect width="64" height="64" fill="{c["sky1"]}"/>', (0, 0, 64, 64)),
+            (f'<rect width="64" height="64" fill="{c["sand2"]}"/>', (0, 0, 64, 64))]
+
+
 def road_back(c, sm):
     s = ''
     for x in (60, 300):
@@ -157,6 +164,9 @@ def build(sheet, syms):
     body, box = far(MOON, 1, True)
     sheet.add('bg1_mc_sm', body, box, cls='', density=1)
     for sm, c, suf in ((False, DAY, ''), (True, MOON, '_sm')):
+        (sky, sky_box), (sand, sand_box) = fills(c)
+        sheet.add(f'sky_fill{suf}', sky, sky_box, cls='', density=1)
+        sheet.add(f'sand_fill{suf}', sand, sand_box, cls='', density=1)
         b, bx = road_back(c, sm)
         sheet.add(f'road_back_mc{suf}', b, bx, cls='')
         b, bx = road(c, sm, 0)
