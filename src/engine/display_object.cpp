@@ -8,9 +8,18 @@
 
 namespace bw {
 
+namespace {
+std::uint32_t multiply(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t out = 0;
+    for (int shift : {16, 8, 0}) out |= (((a >> shift) & 255) * ((b >> shift) & 255) + 127) / 255 << shift;
+    return out;
+}
+}  // namespace
+
 RenderState RenderState::child(const DisplayObject& c) const {
     return {c.transformationMatrix().then(matrix), alpha * c.alpha,
-            std::clamp(brightness + c.brightness, -1.f, 1.f), glow || c.glow};
+            std::clamp(brightness + c.brightness, -1.f, 1.f), glow || c.glow,
+            c.tint == 0xFFFFFF ? tint : multiply(tint, c.tint)};
 }
 
 void DisplayObject::setRotation(float radians) {

@@ -3,6 +3,7 @@
 // rotations and skews radians, alpha 0 to 1.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ struct RenderState {
     float alpha = 1;
     float brightness = 0;
     bool glow = false;
+    // Multiplies the colours drawn, channel by channel (0xFFFFFF leaves them as they are).
+    std::uint32_t tint = 0xFFFFFF;
     RenderState child(const DisplayObject& c) const;
 };
 
@@ -47,6 +50,8 @@ public:
     float brightness = 0;
     // A white glow around the object (pressed buttons without a pressed frame).
     bool glow = false;
+    // A colour that the object and its children are drawn through, channel by channel (a night light).
+    std::uint32_t tint = 0xFFFFFF;
 
     float rotation() const { return rotation_; }
     // Normalised to -pi..pi; equal skews are a rotation, so setting it keeps the skews apart.

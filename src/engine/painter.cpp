@@ -39,10 +39,11 @@ void Painter::drawQuad(const RenderState& state, Rect local, const Texture* text
     for (int i = 0; i < 4; ++i) {
         Point p = state.matrix.apply(corners[i]);
         float a = alphas[i] * state.alpha;
-        std::uint32_t c = colours[i];
+        std::uint32_t c = colours[i], t = state.tint;
+        auto channel = [&](int shift) { return ((c >> shift) & 255) * ((t >> shift) & 255) / 65025.f * a; };
         // The texture's slot in its batch is set when the batches are known.
-        vertices_.push_back({p.x, p.y, uvs[i].x, uvs[i].y, ((c >> 16) & 255) / 255.f * a,
-                             ((c >> 8) & 255) / 255.f * a, (c & 255) / 255.f * a, a, state.brightness, 0});
+        vertices_.push_back(
+            {p.x, p.y, uvs[i].x, uvs[i].y, channel(16), channel(8), channel(0), a, state.brightness, 0});
     }
     ++quads_;
     filled_ += area;

@@ -14,6 +14,11 @@
 
 namespace bw {
 
+namespace {
+// The light of a moonlit run, multiplied into the actors' colours: the blue of the night scenery.
+constexpr std::uint32_t kMoonlight = 0x8f9ad6;
+}  // namespace
+
 World::World(int code) : code_(code) {
     inst = this;
     setCurrent(this);
@@ -156,6 +161,10 @@ void World::IniBg() {
         gameSp->addChild(*layer);
     }
     enemySp->touchable = true;
+    // A special task is fought by moonlight: the actors, what they leave on the road and what flies
+    // between them take the night's blue, as the scenery does.
+    if (isSpecialLevel)
+        for (auto* layer : {&crackSp, &enemySp, &effectSp}) (*layer)->tint = kMoonlight;
     movieSp = std::make_shared<Container>();
     movieSp->touchable = false;
     addChild(movieSp);

@@ -15,6 +15,7 @@ public:
     bool refuse = false;
     std::map<std::uint32_t, std::pair<int, int>> live;  // id -> width, height
     std::vector<std::vector<std::uint32_t>> batches;    // the textures of each draw call
+    std::vector<platform::Vertex> vertices;             // every vertex drawn, in order
     int opaque = 0;                                     // textures made at 16 bits a pixel, 5:6:5
     int masks = 0;                                      // and as grey and alpha
 
@@ -33,9 +34,10 @@ public:
     }
     void destroyTexture(std::uint32_t texture) override { live.erase(texture); }
     void beginFrame(float, float, std::uint32_t) override {}
-    void drawQuads(const std::vector<platform::Vertex>&,
+    void drawQuads(const std::vector<platform::Vertex>& drawn,
                    const std::vector<std::uint32_t>& textures) override {
         batches.push_back(textures);
+        vertices.insert(vertices.end(), drawn.begin(), drawn.end());
     }
     void endFrame() override {}
     std::vector<std::uint8_t> readPixels(int& width, int& height) override {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/container.h"
 #include "engine/painter.h"
 #include "fake_gpu.h"
 
@@ -83,6 +84,30 @@ TEST_F(PainterTest, TheBoundTexturesLimitTakesPrecedenceOverTheBudget) {
     for (const Texture& t : textures) painter.drawQuad(RenderState{}, {0, 0, 1, 1}, &t, colours, alphas);
     painter.end();
     EXPECT_EQ(gpu.batches.size(), 160u / platform::Gpu::kMaxBoundTextures);
+}
+
+// A tint multiplies the colours drawn, and a tinted child of a tinted parent is drawn through both: a
+// night light over a layer of actors darkens each actor's own colours, its white flashes included.
+TEST_F(PainterTest, TintsMultiplyDownTheTree) {
+    Container layer, actor;
+    layer.tint = 0x8080FF;
+    actor.tint = 0xFF80FF;
+    RenderState state = RenderState{}.child(layer).child(actor);
+    EXPECT_EQ(state.tint, 0x8040FFu);
+    EXPECT_EQ(RenderState{}.child(Container{}).tint, 0xFFFFFFu);
+
+    const std::uint32_t white[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    const float half[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+    painter.begin(100, 100, 0);
+    painter.drawQuad(state, {0, 0, 10, 10}, nullptr, white, half);
+    painter.end();
+    ASSERT_EQ(gpu.vertices.size(), 4u);
+    const platform::Vertex& v = gpu.vertices[0];
+    // Premultiplied: each channel also carries the alpha.
+    EXPECT_NEAR(v.r, 0.5f * 128 / 255, 1e-4);
+    EXPECT_NEAR(v.g, 0.5f * 64 / 255, 1e-4);
+    EXPECT_NEAR(v.b, 0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(v.a, 0.5f);
 }
 
 }  // namespace
