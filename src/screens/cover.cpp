@@ -1,5 +1,8 @@
 #include "screens/cover.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -155,6 +158,13 @@ void Cover::showLanguages() {
     auto layer = std::make_shared<Container>();
     layer->name = "langSelect_window";
     layer->addChild(modalVeil());
+    // The grid stands on a board over the logo, with the close button at the board's top right corner.
+    auto board = Game::_covermovieCreator->library().createImage("lang_board");
+    board->x = W / 2;
+    board->y = H / 2;
+    board->name = "board";
+    board->touchable = false;
+    layer->addChild(board);
     for (int i = 0; i < 13; ++i) {
         auto flag = Game::_covermovieCreator->createMovie("language_mc");
         flag->goTo(kLanguages[i]).stop();
@@ -236,6 +246,7 @@ void Cover::showAbout() {
     const AboutButton buttons[] = {
         {"contact_bt", "contact us"}, {"privacy_bt", "privacy policy"}, {"concent_bt", "Consent Form"}};
     bool eea = Game::inst->returnEuUser();
+    std::vector<std::shared_ptr<TextField>> labels;
     for (int i = 0; i < 3; ++i) {
         auto b = Game::_covermovieCreator->createMovie("about_window_bt_mc");
         b->name = buttons[i].name;
@@ -250,7 +261,12 @@ void Cover::showAbout() {
         b->addChild(label);
         window->addChild(b);
         if (i == 2 && !eea) b->visible = false;
+        if (b->visible) labels.push_back(label);
     }
+    // The buttons of the row read at one size: each label takes the size of the one that shrank most.
+    float size = 23;
+    for (auto& label : labels) size = std::min(size, label->fittedSize(Main::inst->textContext()));
+    for (auto& label : labels) label->setFontSize(size);
     bindButton(window->getChildByName("contact_bt"), [this] {
         std::string subject = fmt::format(
             "Brasswick:{}:{}", platform::kindName(Main::inst->platform().app.kind()), Game::_version);
