@@ -85,7 +85,7 @@ void Minigame::IniMenu(bool replay) {
     barman->y += 100 + movedY;
     barman->stop();
 
-    countdown_ = std::make_shared<TextField>(300, 125, "3", "rustler", 120, 0xFFFFFF);
+    countdown_ = std::make_shared<TextField>(300, 125, "3", "orange_font_1", 120, 0xFFFFFF);
     countdown_->name = "txt";
     countdown_->pivotX = 150;
     countdown_->pivotY = 62;

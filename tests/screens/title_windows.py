@@ -43,7 +43,7 @@ def check(size, grid, about):
     sizes = set()
     for name in ("contact_bt", "privacy_bt", "concent_bt"):
         for button in find(about, name):
-            sizes |= {round(n["size"], 2) for n in button.get("children", []) if "text" in n}
+            sizes |= {round(n["fitted"], 2) for n in button.get("children", []) if "text" in n}
     if len(sizes) != 1:
         faults.append(f"{size}: the about window's buttons read at sizes {sorted(sizes)}")
     return faults

@@ -102,6 +102,7 @@ json node(DisplayObject& o, const TextContext& text) {
         float w = 0, h = 0;
         t->textBounds(text, w, h);
         n["text"] = t->text();
+        n["font"] = t->font();
         n["size"] = t->fontSize();
         n["fitted"] = t->fittedSize(text);
         n["textSize"] = {w, h};
