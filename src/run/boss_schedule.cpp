@@ -2,6 +2,7 @@
 #include "data/capped_count.h"
 #include "data/task_progress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actors/actor_clock.h"
@@ -18,11 +19,15 @@ namespace bw {
 
 namespace {
 // Where the boss is drawn in the intro banner's slot: its middle, the top of its head, and how much
-// larger it is there; the head comes just below the band, and a tall boss stands beyond the screen.
-constexpr float kPortraitMiddleX = 260, kPortraitTop = -110;
+// larger it is there; the head comes just below the band.
+constexpr float kPortraitMiddleX = 260, kPortraitTop = -150;
 constexpr float kPortraitScale = 1.5f;
 // The widest a boss is drawn there, in points.
 constexpr float kPortraitWidth = 640;
+// The lowest its feet come on the widest screens, above the bottom edge (a taller screen brings the edge
+// up the banner by half its extra height), and the farthest right it reaches, short of the skull badge
+// with the kill count (both in the slot's points).
+constexpr float kPortraitBottom = 290, kPortraitRight = 250;
 }  // namespace
 
 void BossSchedule::MakeSignal() {
@@ -92,10 +97,13 @@ void BossSchedule::IntroBoss() {
         pose->name = "portrait";
         pose->touchable = false;
         pose->goTo("stay").stop();
-        // A long boss (the train) is drawn smaller, so that the banner still shows the whole of it.
+        // A long or tall boss is drawn smaller, so that the banner shows the whole of it.
         Rect own = pose->getBounds(pose.get());
-        float scale = std::min(kPortraitScale, kPortraitWidth / std::max(own.width, 1.f));
-        pose->x = kPortraitMiddleX - (own.x + own.width / 2) * scale;
+        float scale = std::min(
+            {kPortraitScale, kPortraitWidth / std::max(own.width, 1.f),
+             (kPortraitBottom - float(Main::inst->movedY) / 2 - kPortraitTop) / std::max(own.height, 1.f)});
+        pose->x = std::min(kPortraitMiddleX - (own.x + own.width / 2) * scale,
+                           kPortraitRight - (own.x + own.width) * scale);
         pose->y = kPortraitTop - own.y * scale;
         pose->scaleX = pose->scaleY = scale;
         slot->addChild(pose);
