@@ -17,23 +17,6 @@
 namespace bw {
 
 namespace {
-// Shrinks a card's portrait, about its own origin, until it fits the card's picture frame, and moves it
-// the least that puts it wholly inside.
-void fitInto(DisplayObject& picture, Rect frame, const DisplayObject& space) {
-    Rect own = picture.getBounds(&space);
-    if (own.width <= 0 || own.height <= 0) return;
-    float s = std::min({1.f, frame.width / own.width, frame.height / own.height});
-    picture.scaleX *= s;
-    picture.scaleY *= s;
-    own = picture.getBounds(&space);
-    if (own.x < frame.x) picture.x += frame.x - own.x;
-    if (own.right() > frame.right()) picture.x -= own.right() - frame.right();
-    if (own.y < frame.y) picture.y += frame.y - own.y;
-    if (own.bottom() > frame.bottom()) picture.y -= own.bottom() - frame.bottom();
-}
-}  // namespace
-
-namespace {
 constexpr float kPitch = 380;
 constexpr float kBackJoin = 1598;
 constexpr float kTopBand = 150;
@@ -107,7 +90,7 @@ void Aciv::build() {
         enemy->goTo(row->death ? 1 : 0).stop();
         if (auto frame = card->getChildByName("frame")) {
             frame->touchable = false;
-            fitInto(*enemy, frame->getBounds(card.get()), *card);
+            fitInside(*enemy, frame->getBounds(card.get()), *card);
         }
         MoviePtr box = childMovie(layer, "bt");
         box->goTo(row->rewarded ? 3 : (row->death ? 1 : 0)).playChildrenOnly();

@@ -60,7 +60,19 @@ void ArtefactWindow::selectCurrentArt() {
         m->goTo(std::min(k / 3, m->numFrames() - 1)).stop();
     }
     if (boss) {
-        childMovie(artefact, "enemy")->goTo(std::string(boss->mov)).stop();
+        MoviePtr enemy = childMovie(artefact, "enemy");
+        enemy->goTo(std::string(boss->mov)).stop();
+        if (enemyScale_ == 0) {
+            enemyX_ = enemy->x, enemyY_ = enemy->y, enemyScale_ = enemy->scaleX;
+        } else {
+            enemy->x = enemyX_, enemy->y = enemyY_;
+            enemy->scaleX = enemy->scaleY = enemyScale_;
+        }
+        // The portrait stands whole inside the card's picture, the two strips of its backdrop.
+        Rect picture = childMovie(artefact, "up")->getBounds(artefact.get());
+        Rect lower = childMovie(artefact, "down")->getBounds(artefact.get());
+        picture.height = lower.bottom() - picture.y;
+        fitInside(*enemy, picture, *artefact);
         if (auto num = std::dynamic_pointer_cast<TextField>(artefact->getChildByName("num_txt")))
             num->setText("x" + std::to_string(boss->card));
     }

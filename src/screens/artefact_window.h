@@ -20,6 +20,8 @@ private:
     void closeArtifactWindow();
 
     MoviePtr mc_;
+    // Where the card shows a boss's portrait before it is fitted to the card's picture.
+    float enemyX_ = 0, enemyY_ = 0, enemyScale_ = 0;
     std::vector<int> places_;
     int current_ = 0;
 };

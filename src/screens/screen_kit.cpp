@@ -1,5 +1,7 @@
 #include "screens/screen_kit.h"
 
+#include <algorithm>
+
 #include "engine/image.h"
 #include "shell/game.h"
 #include "shell/main.h"
@@ -40,6 +42,19 @@ MoviePtr childMovie(const DisplayObject* parent, const std::string& path) {
     auto* c = dynamic_cast<const Container*>(parent);
     if (!c) return nullptr;
     return std::dynamic_pointer_cast<Movie>(c->getChildByPath(path));
+}
+
+void fitInside(DisplayObject& picture, Rect frame, const DisplayObject& space) {
+    Rect own = picture.getBounds(&space);
+    if (own.width <= 0 || own.height <= 0) return;
+    float s = std::min({1.f, frame.width / own.width, frame.height / own.height});
+    picture.scaleX *= s;
+    picture.scaleY *= s;
+    own = picture.getBounds(&space);
+    if (own.x < frame.x) picture.x += frame.x - own.x;
+    if (own.right() > frame.right()) picture.x -= own.right() - frame.right();
+    if (own.y < frame.y) picture.y += frame.y - own.y;
+    if (own.bottom() > frame.bottom()) picture.y -= own.bottom() - frame.bottom();
 }
 
 void holdFrame(Movie& movie, const MoviePosition& frame) { movie.goTo(frame).playChildrenOnly(); }

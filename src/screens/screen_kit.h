@@ -35,6 +35,10 @@ inline MoviePtr childMovie(const std::shared_ptr<DisplayObject>& parent, const s
     return childMovie(parent.get(), path);
 }
 
+// Shrinks a picture about its own origin until it fits `frame` (in `space`), and moves it the least that
+// puts it wholly inside: a portrait in its frame.
+void fitInside(DisplayObject& picture, Rect frame, const DisplayObject& space);
+
 // Puts a movie on a frame and lets only its nested movies play.
 void holdFrame(Movie& movie, const MoviePosition& frame);
 

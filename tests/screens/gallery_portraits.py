@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Every boss's portrait on the trophy gallery's cards lies whole inside the card's picture frame, at each
+"""Every boss's portrait on the trophy gallery's cards lies whole inside the card's picture frame, and so
+does the portrait on the boss card of the artefact window, for each of the cards it steps through, at each
 shape of screen. Usage: gallery_portraits.py DRIVER"""
 import json
 import subprocess
@@ -24,6 +25,48 @@ switch aciv
 wait 300
 tree
 """
+
+BOSS_CARDS = """until window cover 900
+set tutorial.mm true
+set tutorial.shop true
+set tutorial.mini true
+set tutorial.mmachiv true
+set tutorial.feb2019hero true
+set tutorial.first true
+set countPlay 4
+set tutorial.lastBonusDayTime 1767225600000
+set allBoss.2.card 1
+set allBoss.2.death true
+set allBoss.5.card 1
+set allBoss.5.death true
+switch menu
+wait 90
+tap play
+wait 30
+tree
+tap arrow_bt_left
+wait 10
+tree
+"""
+
+
+def boss_card_faults(size, trees):
+    faults = []
+    for n, tree in enumerate(trees):
+        card = next(find(tree, "artefact"), None)
+        if not card:
+            faults.append(f"{size}: no boss card")
+            continue
+        parts = {c["name"]: c["bounds"] for c in card.get("children", [])}
+        up, down, enemy = parts.get("up"), parts.get("down"), parts.get("enemy")
+        if not (up and down and enemy):
+            faults.append(f"{size}: the boss card lacks its picture or its portrait")
+            continue
+        x, y, w, h = enemy
+        if x < up[0] - SLACK or y < up[1] - SLACK or x + w > up[0] + up[2] + SLACK or y + h > down[1] + down[3] + SLACK:
+            faults.append(f"{size}: boss card {n + 1}'s portrait [{x:.0f}, {y:.0f}, {x + w:.0f}, {y + h:.0f}] leaves "
+                          f"its picture [{up[0]:.0f}, {up[1]:.0f}, {up[0] + up[2]:.0f}, {down[1] + down[3]:.0f}]")
+    return faults
 
 
 def find(node, name):
@@ -57,6 +100,13 @@ def main():
                 if x < fx0 - SLACK or y < fy0 - SLACK or x + w > fx1 + SLACK or y + h > fy1 + SLACK:
                     faults.append(f"{size}: {name}'s portrait [{x:.0f}, {y:.0f}, {x + w:.0f}, {y + h:.0f}] leaves its "
                                   f"frame [{fx0:.0f}, {fy0:.0f}, {fx1:.0f}, {fy1:.0f}]")
+        with tempfile.TemporaryDirectory() as save:
+            out = subprocess.run([driver, "--size", size, "--save-dir", save], input=BOSS_CARDS,
+                                 capture_output=True, text=True)
+        if out.returncode != 0:
+            faults.append(f"{size}: the driver failed: {out.stderr.strip()[-300:]}")
+            continue
+        faults += boss_card_faults(size, [json.loads(l)["tree"] for l in out.stdout.splitlines() if '"tree"' in l])
     for f in faults:
         print(f)
     sys.exit(1 if faults else 0)
