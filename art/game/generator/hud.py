@@ -1,6 +1,7 @@
 # The run's interface: life bar, distance bar, boss bar, weapon selector, banners, bubbles and hints.
 from runart import *
-from props import WEAPON_ICONS, COIN, GEM, RING
+import guns
+from props import COIN, GEM, RING
 from heroes import HEROES, head as hero_head, hat as hero_hat
 import barman
 
@@ -13,57 +14,80 @@ def plank(w, h):
 
 
 def build(sheet, syms):
-    # Life bar group: wooden plank, heart, the red line, coin, gem and ring icons.
-    sheet.add('hud_plank', plank(300, 76), (-2, -4, 306, 84))
+    # Life bar group: a wooden plank with the heart and the red line above the flask and the coin, each
+    # icon 36 points across with its number just right of it; the ring counter on a tag nailed to the
+    # plank's end, which goes with the counter when the ring character is owned.
+    sheet.add('hud_plank', plank(268, 76), (-2, -4, 274, 84))
+    sheet.add('hud_ring_tag', '<path d="M2 4l186-4 4 26-4 26-184 2 2-24z" fill="#8a4f2a"/>'
+              '<circle cx="180" cy="27" r="3.5" fill="#ffc93c" class="fine"/>', (-2, -4, 196, 62))
     sheet.add('hud_slot', '<rect x="0" y="0" width="184" height="20" rx="6" fill="#2b1510"/>', (-2, -2, 186, 22), cls='')
     sheet.add('hud_heart', '<path d="M0 21C-24 5-14-11 0 0 14-11 24 5 0 21z" fill="#e0392f"/>', (-26, -12, 26, 24))
     sheet.add('hud_line', '<rect x="0" y="-6" width="176" height="12" rx="3" fill="#e0392f"/><rect x="2" y="-5" width="172" height="4" rx="2" fill="#ff8a6b"/>',
               (0, -6, 176, 6), cls='')
     sheet.add('hud_coin', COIN, (-18, -18, 18, 18))
-    sheet.add('hud_gem', GEM, (-18, -24, 18, 18))
-    # Drawn at the size it stands in the bar, so that its pulse on a pickup settles back at scale 1.
-    sheet.add('hud_ring', f'<g transform="scale(.8)">{RING}</g>', (-18, -28, 18, 18))
+    # The flask stands in the bar at scale 0.43 (its pulse on a pickup settles there), so it is drawn at
+    # about 1 / 0.43 of the coin's size and shows as large as the coin; its middle is its origin.
+    sheet.add('hud_gem', f'<g transform="scale(2.2) translate(0 2.5)">{GEM}</g>', (-44, -51, 44, 51))
+    sheet.add('hud_ring', RING, (-18, -28, 18, 18))
     for n in ('coin', 'gem', 'ring'):
         syms[f'hud_{n}_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf(f'hud_{n}')]}]}
     syms['life_bar_mc'] = {'layers': [
+        {'name': 'ring_back', 'keyframes': [kf('hud_ring_tag', loc=[258, 22])]},
         {'name': 'plank', 'keyframes': [kf('hud_plank', loc=[8, 8])]},
         {'name': 'slot', 'keyframes': [kf('hud_slot', loc=[58, 19])]},
         {'name': 'line', 'keyframes': [kf('hud_line', loc=[62, 29])]},
         {'name': 'heart', 'keyframes': [kf('hud_heart', loc=[36, 22])]},
-        {'name': 'icon_gem', 'keyframes': [kf('hud_gem_mc', loc=[36, 60], scale=0.43)]},
-        {'name': 'icon_coin', 'keyframes': [kf('hud_coin_mc', loc=[136, 58])]},
-        {'name': 'ring_icon', 'keyframes': [kf('hud_ring_mc', loc=[282, 48])]}]}
-    # Distance bar: the track, the hero's head, the bosses' frames.
-    sheet.add('track', '<rect x="0" y="-6" width="320" height="12" rx="6" fill="#5a2f1b"/>', (-2, -8, 322, 8), cls='fine')
+        {'name': 'icon_gem', 'keyframes': [kf('hud_gem_mc', loc=[34, 61], scale=0.43)]},
+        {'name': 'icon_coin', 'keyframes': [kf('hud_coin_mc', loc=[131, 58])]},
+        {'name': 'ring_icon', 'keyframes': [kf('hud_ring_mc', loc=[282, 52])]}]}
+    # Distance bar: a groove that fills with brass as the road is covered (the game stretches "fill" to
+    # the hero), one round badge at each end (the saloon or the boss just passed, crossed out; the next
+    # boss or the end house), and the hero's head riding above the groove on a pin.
+    sheet.add('track', '<rect x="-4" y="-7" width="328" height="14" rx="7" fill="#5a2f1b"/>', (-6, -9, 326, 9), cls='fine')
+    sheet.add('track_fill', '<rect x="0" y="-4" width="290" height="8" rx="3" fill="#ffc93c"/><rect x="2" y="-3.5" width="286" height="2.5" rx="1" fill="#fff3c4"/>',
+              (0, -4, 290, 4), cls='')
+    sheet.add('hero_pin', '<path d="M-6-40h12L0-8z" fill="#ffc93c"/>', (-8, -42, 8, -6), cls='fine')
     for sym, c in HEROES.items():
-        sheet.add(f'icon_{sym}', f'<g transform="scale(.45)">{hero_head(c)}<g transform="translate(1 -51)">{hero_hat(c)}</g></g>',
-                  (-30, -56, 30, 20))
+        sheet.add(f'icon_{sym}', f'<g transform="translate(0 -36) scale(.45)">{hero_head(c)}<g transform="translate(1 -51)">{hero_hat(c)}</g></g>',
+                  (-30, -92, 30, -8))
     syms['progress_hero_mc'] = {'layers': [
+        {'name': 'pin', 'keyframes': [kf('hero_pin', duration=len(HEROES))]},
         {'name': 'p', 'keyframes': [kf(f'icon_{s}', index=i, tweened=False) for i, s in enumerate(HEROES)]},
         labels_layer([(i, s) for i, s in enumerate(HEROES)], len(HEROES))]}
-    # The frame of a boss in the bar: the run shows the boss's own portrait from the saloon's windows in it.
+    # A boss's badge: a brass ring round a dark disc; the run fits the boss's own portrait, as the saloon's
+    # windows show it, into the frame's box above it.
+    sheet.add('boss_badge', '<circle r="23" fill="#ffc93c"/><circle r="19.5" fill="#6b3a24" class="fine"/>', (-26, -26, 26, 26))
     for mov in BOSS_MOVS:
         sheet.box(f'portrait_{mov}', -26, -40, 26, 26)
     syms['progress_boss_mc'] = {'layers': [
         {'name': 'p', 'keyframes': [kf(f'portrait_{m}', index=i, tweened=False) for i, m in enumerate(BOSS_MOVS)]},
         labels_layer([(i, m) for i, m in enumerate(BOSS_MOVS)], len(BOSS_MOVS))]}
-    sheet.add('iks_pic', '<path d="M-16-16l32 32M16-16l-32 32" stroke="#e0392f" stroke-width="7"/>', (-20, -20, 20, 20), cls='')
-    sheet.add('aim_pic', '<circle r="24" fill="none" stroke="#e0392f" stroke-width="4"/><path d="M-30 0h16M14 0h16M0-30v16M0 14v16" stroke="#e0392f" stroke-width="4"/>',
+    sheet.add('iks_pic', '<path d="M-14-14l28 28M14-14l-28 28" stroke="#2b1510" stroke-width="10"/>'
+              '<path d="M-14-14l28 28M14-14l-28 28" stroke="#e0392f" stroke-width="5.5"/>', (-20, -20, 20, 20), cls='')
+    # The boss fight's mark: the next boss's badge glows red.
+    sheet.add('aim_pic', '<circle r="27" fill="none" stroke="#2b1510" stroke-width="8"/><circle r="27" fill="none" stroke="#e0392f" stroke-width="4.5"/>',
               (-32, -32, 32, 32), cls='')
-    sheet.add('mini_saloon', '<path d="M-18 0v-26h36V0z" fill="#9c5c31"/><path d="M-22-26h44v-8h-44z" fill="#6b3a24"/>', (-24, -36, 24, 2))
-    sheet.add('mini_house', '<path d="M-18 0v-22l18-14 18 14V0z" fill="#b07a3a"/><path d="M-6 0v-12h12V0z" fill="#3b2118"/>', (-22, -38, 22, 2))
-    for n in ('iks', 'aim'):
-        syms[f'{n}_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf(f'{n}_pic')]}]}
+    sheet.add('mini_saloon', '<circle cy="-8" r="23" fill="#ffc93c"/><circle cy="-8" r="19.5" fill="#3f8f9f" class="fine"/>'
+              '<path d="M-11 4v-16h22V4z" fill="#9c5c31" class="fine"/><path d="M-14-12h28v-6h-28z" fill="#6b3a24" class="fine"/>'
+              '<path d="M-3 4v-9h6v9z" fill="#3b2118" stroke="none"/>', (-25, -33, 25, 17))
+    sheet.add('mini_house', '<circle cy="-8" r="23" fill="#ffc93c"/><circle cy="-8" r="19.5" fill="#3f8f9f" class="fine"/>'
+              '<path d="M-11 4v-12l11-9 11 9V4z" fill="#b07a3a" class="fine"/><path d="M-4 4v-8h8v8z" fill="#3b2118" stroke="none"/>',
+              (-25, -33, 25, 17))
+    syms['iks_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('iks_pic')]}]}
+    syms['aim_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('aim_pic', index=0, duration=12), kf('aim_pic', index=12, duration=12, scale=1.12, alpha=0.6)]}]}
     syms['mini_saloon_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('mini_saloon')]}]}
     syms['mini_house_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('mini_house')]}]}
     syms['progress_menu_mc'] = {'layers': [
         {'name': 'track', 'keyframes': [kf('track', loc=[0, 0])]},
-        {'name': 'start', 'keyframes': [kf('mini_saloon_mc', loc=[-10, 8])]},
-        {'name': 'end', 'keyframes': [kf('mini_house_mc', loc=[330, 8])]},
-        {'name': 'enemy2', 'keyframes': [kf('progress_boss_mc', loc=[-6, -4], scale=0.8)]},
-        {'name': 'iks', 'keyframes': [kf('iks_mc', loc=[-6, -4])]},
-        {'name': 'enemy', 'keyframes': [kf('progress_boss_mc', loc=[320, -4])]},
-        {'name': 'aim', 'keyframes': [kf('aim_mc', loc=[320, -4])]},
+        {'name': 'fill', 'keyframes': [kf('track_fill', loc=[0, 0])]},
+        {'name': 'badge_left', 'keyframes': [kf('boss_badge', loc=[-8, 0])]},
+        {'name': 'badge_right', 'keyframes': [kf('boss_badge', loc=[320, 0])]},
+        {'name': 'start', 'keyframes': [kf('mini_saloon_mc', loc=[-8, 8])]},
+        {'name': 'end', 'keyframes': [kf('mini_house_mc', loc=[332, 8])]},
+        {'name': 'enemy2', 'keyframes': [kf('progress_boss_mc', loc=[-8, 4], scale=0.5)]},
+        {'name': 'iks', 'keyframes': [kf('iks_mc', loc=[-8, -5], scale=0.8)]},
+        {'name': 'enemy', 'keyframes': [kf('progress_boss_mc', loc=[320, 4], scale=0.5)]},
+        {'name': 'aim', 'keyframes': [kf('aim_mc', loc=[320, 0])]},
         {'name': 'hero', 'keyframes': [kf('progress_hero_mc', loc=[0, 0])]}]}
     # Boss life bar.
     sheet.add('boss_bar', '<rect x="-6" y="-14" width="200" height="28" rx="8" fill="#5a2f1b"/>', (-8, -16, 196, 16))
@@ -75,40 +99,47 @@ def build(sheet, syms):
                                                            kf('hud_heart', index=6, duration=1)]}]}
     sheet.add('task_ic', '<rect x="-26" y="-30" width="52" height="60" rx="6" fill="#f6e7c1"/><path d="M-14-14h28M-14 0h28M-14 14h16" class="line"/>'
               '<path d="M10 8l6 8 12-18" stroke="#5d7f4a" stroke-width="5" fill="none"/>', (-30, -34, 30, 34))
-    # Weapon selector.
-    sheet.add('weapon_panel', plank(170, 96), (-2, -4, 176, 104))
-    for i, w in enumerate(WEAPON_ICONS):
-        sheet.add(f'panel_icon{i}', f'<g transform="scale(1.1)">{w}</g>', (-52, -22, 52, 22))
-        sheet.add(f'slot_icon{i}', f'<rect x="-60" y="-30" width="120" height="60" rx="10" fill="#9c5c31"/><g transform="translate(6 0) scale(.9)">{w}</g>',
-                  (-64, -34, 64, 34))
-    sheet.add('clip_bullet', '<path d="M-4 8v-12q0-6 4-8 4 2 4 8v12z" fill="#c58a2a"/>', (-6, -14, 6, 10), cls='fine')
+    # Weapon selector. The panel at the bottom left: the count (the game writes it at the upper left),
+    # the revolver's clip of five under it, the gun on the right. The handle beside it, and the list of
+    # guns that slides up beside the handle: each slot a gun over its count. At 4:3 the open list ends
+    # short of the distance bar's first badge.
+    sheet.add('weapon_panel', plank(180, 96), (-2, -4, 186, 104))
+    for i, k in enumerate(guns.KEYS):
+        sheet.add(f'panel_icon{i}', guns.picture(k, 70, 56, ink=2.6), (-40, -32, 40, 32), cls='')
+        sheet.add(f'slot_gun{i}', guns.picture(k, 70, 30, ink=3), (-40, -20, 40, 20), cls='')
+    sheet.add('slot_back', '<rect x="-30" y="-32" width="84" height="76" rx="10" fill="#9c5c31"/>'
+              '<rect x="-25" y="-27" width="74" height="32" rx="6" fill="#f6e7c1" class="fine"/>', (-34, -36, 58, 48))
+    sheet.add('clip_bullet', '<path d="M-5 10v-13q0-7 5-10 5 3 5 10v13z" fill="#e8a82a"/><path d="M-5 5h10" stroke="#9a6414" stroke-width="2"/>',
+              (-7, -15, 7, 12), cls='fine')
     syms['clip_bullet_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('clip_bullet')]}]}
-    sheet.add('reload_pic', '<circle r="14" fill="#8a949c"/><circle r="4" fill="#2b1510"/><circle cy="-8" r="3" fill="#2b1510"/>'
-              '<circle cy="8" r="3" fill="#2b1510"/><circle cx="-7" cy="-4" r="3" fill="#2b1510"/><circle cx="7" cy="4" r="3" fill="#2b1510"/>',
-              (-18, -18, 18, 18))
+    sheet.add('reload_pic', '<circle r="13" fill="#c3ced4"/><circle r="3.5" fill="#2b1510"/><circle cy="-7.5" r="3" fill="#4a525a"/>'
+              '<circle cy="7.5" r="3" fill="#4a525a"/><circle cx="-6.5" cy="-3.8" r="3" fill="#4a525a"/><circle cx="6.5" cy="3.8" r="3" fill="#4a525a"/>'
+              '<circle cx="-6.5" cy="3.8" r="3" fill="#4a525a"/><circle cx="6.5" cy="-3.8" r="3" fill="#4a525a"/>',
+              (-17, -17, 17, 17))
     syms['reloading_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('reload_pic', index=f, rotate=f * 30) for f in range(12)]}]}
-    syms['clip_mc'] = {'layers': [{'name': f'bullet{i + 1}', 'keyframes': [kf('clip_bullet_mc', loc=[i * 14, 0])]} for i in range(5)]}
+    syms['clip_mc'] = {'layers': [{'name': f'bullet{i + 1}', 'keyframes': [kf('clip_bullet_mc', loc=[i * 16, 0])]} for i in range(5)]}
     wl = [{'name': 'plank', 'keyframes': [kf('weapon_panel', duration=6)]},
-          {'name': 'icon', 'keyframes': [kf(f'panel_icon{i}', index=i, loc=[85, 58], tweened=False) for i in range(6)]},
-          {'name': 'bullets', 'keyframes': [kf('clip_mc', index=0, loc=[118, 18], tweened=False), kf(index=1, duration=5)]},
-          {'name': 'reloading', 'keyframes': [kf('reloading_mc', index=0, loc=[140, 60], tweened=False), kf(index=1, duration=5)]}]
+          {'name': 'icon', 'keyframes': [kf(f'panel_icon{i}', index=i, loc=[140, 48], tweened=False) for i in range(6)]},
+          {'name': 'bullets', 'keyframes': [kf('clip_mc', index=0, loc=[33, 76], tweened=False), kf(index=1, duration=5)]},
+          {'name': 'reloading', 'keyframes': [kf('reloading_mc', index=0, loc=[65, 74], tweened=False), kf(index=1, duration=5)]}]
     syms['weapon_panel_mc'] = {'layers': wl}
-    sheet.box('slot_hit', -60, -30, 60, 30)
-    syms['weapon_slot_mc'] = {'layers': [{'name': 'icon', 'keyframes': [kf(f'slot_icon{i}', index=i, tweened=False) for i in range(6)]},
+    sheet.box('slot_hit', -30, -32, 54, 44)
+    syms['weapon_slot_mc'] = {'layers': [{'name': 'back', 'keyframes': [kf('slot_back', duration=6)]},
+                                         {'name': 'icon', 'keyframes': [kf(f'slot_gun{i}', index=i, loc=[12, -11], tweened=False) for i in range(6)]},
                                          {'name': 'hit', 'keyframes': [kf('slot_hit', duration=6)]}]}
-    syms['weapon_list_mc'] = {'layers': [{'name': f'wep{i + 1}', 'keyframes': [kf('weapon_slot_mc', loc=[70, -150 + 84 * i])]} for i in range(6)]}
+    syms['weapon_list_mc'] = {'layers': [{'name': f'wep{i + 1}', 'keyframes': [kf('weapon_slot_mc', loc=[30, -150 + 84 * i])]} for i in range(6)]}
     sheet.add('tab_pic', '<path d="M-20 10l20-20 20 20z" fill="#ffc93c"/>', (-24, -14, 24, 14))
     syms['tab_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('tab_pic', index=0, tweened=False), kf('tab_pic', index=1, rotate=180, tweened=False)]}]}
     syms['weapon_selector_mc'] = {'layers': [{'name': 'wep', 'keyframes': [kf('weapon_list_mc')]},
                                              {'name': 'tab', 'keyframes': [kf('tab_mc', loc=[70, 400])]}]}
-    sheet.box('selector_hit', 0, 0, 56, 96)
-    sheet.add('selector_arrow', '<rect x="0" y="0" width="40" height="70" rx="8" fill="#6b3a24"/><path d="M8 44l12-14 12 14" stroke="#ffc93c" stroke-width="6" fill="none"/>',
-              (-2, -2, 42, 72))
+    sheet.box('selector_hit', 0, 0, 40, 96)
+    sheet.add('selector_arrow', '<rect x="0" y="0" width="32" height="80" rx="8" fill="#6b3a24"/><path d="M6 46l10-12 10 12" stroke="#ffc93c" stroke-width="5.5" fill="none"/>',
+              (-2, -2, 34, 82))
     syms['weapon_selector_main_mc'] = {'layers': [
-        {'name': 'selector', 'keyframes': [kf('weapon_selector_mc', loc=[232, 167])]},
+        {'name': 'selector', 'keyframes': [kf('weapon_selector_mc', loc=[226, 167])]},
         {'name': 'weapon', 'keyframes': [kf('weapon_panel_mc', loc=[8, -104])]},
-        {'name': 'arrow', 'keyframes': [kf('selector_arrow', loc=[178, -90])]},
-        {'name': 'hit_selector', 'keyframes': [kf('selector_hit', loc=[170, -100])]}]}
+        {'name': 'arrow', 'keyframes': [kf('selector_arrow', loc=[190, -96])]},
+        {'name': 'hit_selector', 'keyframes': [kf('selector_hit', loc=[186, -104])]}]}
     # Banners: a zombie pops up with a caption.
     sheet.add('banner_zombie', '<g transform="translate(-150 -20) scale(1.8)"><path d="M-34-40q0-28 30-28t32 28q0 22-16 26l-43 0q-5-10-3-26z" fill="#8fb85a"/>'
               '<circle cx="-20" cy="-38" r="9" fill="#fff6cf" class="fine"/><circle cx="2" cy="-37" r="12" fill="#fff6cf" class="fine"/>'

@@ -2,20 +2,18 @@
 import math
 
 from runart import *
+import guns
 
-WEAPON_ICONS = [  # small icons of the six weapons, facing right, about 70 wide
-    '<path d="M-30-6h36v8H-8v6h-22z" fill="#9aa7b0"/><rect x="-24" y="-9" width="14" height="14" rx="3" fill="#c3ced4"/><path d="M-30-6l-6 12 8 2 4-8" fill="#7a3f22"/>',
-    '<path d="M-40 4l10-12h64v8H-20l-10 12z" fill="#7a4a2a"/><path d="M-18-11h54v4h-54zM-18-6h54v4h-54z" fill="#5c6670"/>',
-    '<path d="M-34-10h40v16h-40z" fill="#4a525a"/><circle cx="-22" cy="12" r="9" fill="#3a4046"/><path d="M6-8h26v4H6zM6-2h26v4H6z" fill="#8a949c"/>',
-    '<path d="M-38-8h72v16h-72z" fill="#5d7f4a"/><path d="M30-12h10v24H30z" fill="#3f5a32"/><path d="M-8 8v8h8v-8" fill="#3b2118"/>',
-    '<path d="M-30-8h40l14-8v22l-14-6h-40z" fill="#b07a3a"/><circle cx="20" cy="-6" r="7" fill="#fff"/><path d="M16-14q4-8 10-2z" fill="#e0392f"/>',
-    '<path d="M-44 6l10-12h78v5H-26l-10 12z" fill="#6b3a24"/><rect x="-14" y="-16" width="28" height="8" rx="3" fill="#2b2b3a"/>',
-]
+# The six guns as every screen draws them, about 70 points wide, facing right.
+WEAPON_ICONS = [guns.picture(k, 70, 34, ink=2.6) for k in guns.KEYS]
 HEALTH = '<rect x="-16" y="-16" width="32" height="32" rx="7" fill="#f6e7c1"/><path d="M-5-11h10v6h6v10h-6v6H-5v-6h-6V-5h6z" fill="#e0392f"/>'
 COIN = '<circle r="16" fill="#ffc93c"/><path d="M0-10l3 6 7 1-5 5 1 7-6-4-6 4 1-7-5-5 7-1z" fill="#e08f1c" stroke="none"/>'
+# The three currencies, each one picture wherever it is shown: the star coin, the essence flask, the ring.
 GEM = ('<path d="M-5-17h10v8q11 4 11 13 0 13-16 13T-16 4q0-9 11-13z" fill="#b25be0"/>'
        '<rect x="-7" y="-22" width="14" height="7" rx="2" fill="#9c5c31" class="fine"/><path d="M-8 2q2-6 6-6" stroke="#e8c8ff" stroke-width="3" fill="none"/>')
-RING = '<circle r="13" fill="none" stroke="#ffc93c" stroke-width="7"/><circle r="13" fill="none" class="fine"/><path d="M-6-18l6-8 6 8-6 5z" fill="#6ab0c8" class="fine"/>'
+RING = ('<path d="M0-16a16 16 0 1 0 .01 0zM0-8.5a8.5 8.5 0 1 1-.01 0z" fill="#ffc93c" fill-rule="evenodd"/>'
+        '<path d="M-9 8q-5-6-2-13" stroke="#fff3c4" stroke-width="2.5" fill="none" stroke-linecap="round"/>'
+        '<path d="M-7-17l7-9 7 9-7 6z" fill="#6ab0c8" class="fine"/><path d="M-2-19l2-3" stroke="#e6fbff" stroke-width="2" stroke-linecap="round"/>')
 
 
 def loot(sheet, syms):

@@ -23,11 +23,12 @@ class Sheet:
         self.parts = []
         self.ids = set()
 
-    def add(self, pid, body, box, cls='ink cel', density=None):
-        """`density` 1 bakes a large, soft backdrop at one pixel a point."""
+    def add(self, pid, body, box, cls='ink cel', density=None, frame=None):
+        """`density` 1 bakes a large, soft backdrop at one pixel a point; `frame` ("T R B L") bakes a
+        board with a plain inside as its frame and a coarse inside."""
         assert pid not in self.ids, pid
         self.ids.add(pid)
-        self.parts.append((pid, body, box, cls, density))
+        self.parts.append((pid, body, box, cls, (density, frame)))
         return pid
 
     def box(self, pid, x0, y0, x1, y1):
@@ -41,12 +42,13 @@ class Sheet:
         cells = [(x1 - x0 + 2 * pad, y1 - y0 + 2 * pad) for _, _, (x0, y0, x1, y1), _, _ in self.parts]
         spots, total_h = pack(cells, width)
         out = []
-        for (pid, body, (x0, y0, _, _), cls, density), (x, y) in zip(self.parts, spots):
+        for (pid, body, (x0, y0, _, _), cls, (density, frame)), (x, y) in zip(self.parts, spots):
             tx, ty = x + pad - x0, y + pad - y0
             c = f' class="{cls}"' if cls else ''
             if density:
                 c += f' data-density="{density}"'
-            out.append(f'<g id="{pid}" transform="translate({tx:g} {ty:g})"{c}>{body}</g>')
+            a = f' data-frame="{frame}"' if frame else ''
+            out.append(f'<g id="{pid}"{a} transform="translate({tx:g} {ty:g})"{c}>{body}</g>')
         maxw = max((x + w for (x, _), (w, _) in zip(spots, cells)), default=0)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, 'w') as f:

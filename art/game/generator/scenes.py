@@ -4,6 +4,7 @@ import math
 from runart import *
 from heroes import HEROES, torso, head, hat, leg, arm
 from enemies import BIPEDS, GREEN, zhead, zbody, zarm, zleg
+from props import GEM
 
 
 def build(sheet, syms):
@@ -43,16 +44,18 @@ def build(sheet, syms):
     sheet.add('word_yeehaw', '<text font-size="56" fill="#ffc93c" stroke="#2b1510" stroke-width="8" transform="rotate(-6)">YEE-HAW!</text>', (-4, -64, 300, 20), cls='')
     sheet.add('firework', '<path d="M0-40l6 28 28-10-22 20 26 14-30-4 2 30-14-26-16 24 4-30-30 0 26-14-22-20 28 12z" fill="#ffc93c"/>', (-36, -44, 36, 36))
     # The revive panel: parchment, two buttons, a close button and the clock.
-    sheet.add('revive_board', '<rect x="-300" y="140" width="600" height="300" rx="20" fill="#9c5c31"/>'
-              '<rect x="-284" y="156" width="568" height="268" rx="10" fill="#f6e7c1" class="fine"/>'
-              '<path d="M-284 186h568" stroke="#e3c98f" stroke-width="3"/><path d="M-270 410q140-8 270 0t270-2" stroke="#e3c98f" stroke-width="3" fill="none"/>'
-              + ''.join(f'<circle cx="{x}" cy="{y}" r="6" fill="#ffc93c" class="fine"/>' for x in (-288, 288) for y in (152, 428)),
-              (-304, 136, 304, 444))
+    # The revive panel: parchment, two buttons, a close button and the clock, pinned at the top right
+    # clear of the buttons; the parchment reaches below the line that tells the player's essence.
+    sheet.add('revive_board', '<rect x="-300" y="140" width="600" height="332" rx="20" fill="#9c5c31"/>'
+              '<rect x="-284" y="156" width="568" height="300" rx="10" fill="#f6e7c1" class="fine"/>'
+              '<path d="M-284 186h568" stroke="#e3c98f" stroke-width="3"/><path d="M-270 444q140-6 270 0t270-2" stroke="#e3c98f" stroke-width="3" fill="none"/>'
+              + ''.join(f'<circle cx="{x}" cy="{y}" r="6" fill="#ffc93c" class="fine"/>' for x in (-288, 288) for y in (152, 460)),
+              (-304, 136, 304, 476), frame='52 20 38 20')
     for n, (col, dcol, word) in {'gem': ('#b25be0', '#8a3fb8', ''), 'ads': ('#5d7f4a', '#3f5a32', 'FREE')}.items():
         sheet.add(f'{n}_up', f'<rect x="-110" y="-40" width="220" height="80" rx="16" fill="{col}"/>'
                   + (f'<text x="30" y="14" font-size="36" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="5">{word}</text>'
                      '<path d="M-80-16l30 16-30 16z" fill="#fff6cf" class="fine"/>' if word else
-                     '<g transform="translate(-70 4) scale(.9)"><path d="M-5-17h10v8q11 4 11 13 0 13-16 13T-16 4q0-9 11-13z" fill="#e8c8ff"/></g>'),
+                     f'<g transform="translate(-66 2) scale(1.15)">{GEM}</g>'),
                   (-114, -44, 114, 44))
         sheet.add(f'{n}_down', f'<rect x="-110" y="-36" width="220" height="76" rx="16" fill="{dcol}"/>', (-114, -40, 114, 44))
         sheet.box(f'{n}_plate', -110, -40, 110, 40)
@@ -85,7 +88,7 @@ def build(sheet, syms):
                     {'name': 'gem_bt', 'keyframes': [kf(index=0, duration=rv), kf('gem_bt_mc', index=rv, duration=5, loc=[-120, 330]), kf(index=rv + 5, duration=total - rv - 5)]},
                     {'name': 'ads_bt', 'keyframes': [kf(index=0, duration=rv), kf('ads_bt_mc', index=rv, duration=5, loc=[130, 330]), kf(index=rv + 5, duration=total - rv - 5)]},
                     {'name': 'close_bt', 'keyframes': [kf(index=0, duration=rv), kf('close_bt', index=rv, duration=5, loc=[280, 160]), kf(index=rv + 5, duration=total - rv - 5)]},
-                    {'name': 'clock', 'keyframes': [kf(index=0, duration=rv), kf('clock_mc', index=rv, duration=5, loc=[230, 250]), kf(index=rv + 5, duration=total - rv - 5)]},
+                    {'name': 'clock', 'keyframes': [kf(index=0, duration=rv), kf('clock_mc', index=rv, duration=5, loc=[214, 196]), kf(index=rv + 5, duration=total - rv - 5)]},
                     labels_layer([(0, 'start'), (rv, 'revive'), (total - 1, 'end')], total)]
         else:
             lay.append(labels_layer([(0, 'start'), (total - 1, 'end')], total))
@@ -127,7 +130,7 @@ def build(sheet, syms):
               '<path d="M-240 22h-44l20 32-20 32h64zM240 22h44l-20 32 20 32h-64z" fill="#8e2a1f" class="ink"/>'
               '<path d="M-214 8h428v74h-428z" fill="#c8402e" class="ink cel"/><path d="M-206 18h412" stroke="#e0684f" stroke-width="4"/>'
               '<text y="60" font-size="40" text-anchor="middle" fill="#fff6cf" stroke="#2b1510" stroke-width="6">RESULTS</text>',
-              (-334, 4, 334, 544), cls='')
+              (-334, 4, 334, 544), cls='', frame='108 32 60 32')
     sheet.add('decor_star', '<path d="M0-20l6 14 14 2-10 10 2 14-12-6-12 6 2-14-10-10 14-2z" fill="#ffc93c"/>', (-22, -22, 22, 22))
     syms['decor_mc'] = {'layers': [{'name': f's{i}', 'keyframes': [kf('decor_star', index=f, loc=[-320 + 640 * i, 60], rotate=f * 12, scale=1 + 0.2 * math.sin(f / 4))
                                                                     for f in range(30)]} for i in range(2)]

@@ -13,7 +13,8 @@
 namespace bw {
 
 namespace {
-constexpr float kLine = 176;  // points of the full hit-point line
+constexpr float kLine = 176;     // points of the full hit-point line
+constexpr float kIconWay = 290;  // points that the hero's icon crosses on the road bar
 // Where a boss's portrait is fitted in the road bar's frame, in the frame's points.
 constexpr Rect kFaceBox{-29, -44, 58, 72};
 
@@ -74,9 +75,13 @@ void Ui::IniScore() {
         _ringTxt->x = 300;
         _ringTxt->y = 33;
         lifebar->addChild(_ringTxt);
-    } else if (ringIcon) {
-        ringIcon->stop();
-        ringIcon->visible = false;
+    } else {
+        if (ringIcon) {
+            ringIcon->stop();
+            ringIcon->visible = false;
+        }
+        // The tag that carries the ring counter goes with it.
+        if (auto tag = lifebar->getChildByName("ring_back")) tag->visible = false;
     }
 }
 
@@ -121,12 +126,18 @@ void Ui::showPortrait(Movie& portrait, int bossId) {
     image->name = "boss_face";
     image->touchable = false;
     image->scaleX = image->scaleY = k;
-    image->x = kFaceBox.x + kFaceBox.width / 2 - (own.x + own.width / 2) * k;
-    image->y = kFaceBox.y + kFaceBox.height / 2 - (own.y + own.height / 2) * k;
+    // The picture is placed by its joint (pivot); its own bounds start at its top left corner.
+    image->x = kFaceBox.x + kFaceBox.width / 2 - (own.x - image->pivotX + own.width / 2) * k;
+    image->y = kFaceBox.y + kFaceBox.height / 2 - (own.y - image->pivotY + own.height / 2) * k;
     portrait.addChild(image);
 }
 
 void Ui::SwitchDist(int count) {
+    layOutDist(count);
+    renewFill();
+}
+
+void Ui::layOutDist(int count) {
     const auto& order = Game::_data->bossOrder;
     std::optional<int> special;
     if (w.isSpecialLevel) special = w.isSpecialLevel->boss;
@@ -169,11 +180,18 @@ void Ui::SwitchDist(int count) {
 void Ui::RenewDist() {
     if (dist < 0 || !heroIcon) return;
     if (!w.runBack) {
-        if (heroIcon->x >= 290) return;
-        heroIcon->x = std::min(290.f, 290.f * float(dist - oldDist) / float(std::max(1, newDist)));
+        if (heroIcon->x >= kIconWay) return;
+        heroIcon->x = std::min(kIconWay, kIconWay * float(dist - oldDist) / float(std::max(1, newDist)));
     } else {
-        heroIcon->x = 290.f * float(dist) / float(std::max(1, newDist));
+        heroIcon->x = kIconWay * float(dist) / float(std::max(1, newDist));
     }
+    renewFill();
+}
+
+void Ui::renewFill() {
+    // The bar's fill is drawn as long as the hero's whole way, from its start to the boss.
+    if (auto fill = distMov->getChildByName("fill"); fill && heroIcon)
+        fill->scaleX = std::clamp(heroIcon->x / kIconWay, 0.f, 1.f);
 }
 
 void Ui::ShowAim() {

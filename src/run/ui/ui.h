@@ -88,6 +88,8 @@ private:
     void IniDist();
     void IniScore();
     void showPortrait(Movie& portrait, int bossId);
+    void layOutDist(int count);
+    void renewFill();
     void holdText(const DisplayPtr& holder, double seconds);
 
     World& w;
