@@ -108,7 +108,7 @@ def check_run(t, faults):
     hero_x = (box(hero)[0] + box(hero)[2]) / 2
     if abs(box(fill)[2] - hero_x) > 6 or box(fill)[2] - box(fill)[0] < 0.3 * (track[2] - track[0]):
         faults.append(f'the road bar\'s fill ends at {box(fill)[2]:.0f}, the hero stands at {hero_x:.0f}')
-    marks = [box(n) for n in t.all('progress_menu_mc/start') + t.all('progress_menu_mc/hero')]
+    marks = [box(n) for n in t.all('progress_menu_mc/track') + t.all('progress_menu_mc/hero')]
     for slot in t.all('selector/wep/wep6') + t.all('selector/wep/wep5'):
         if any(overlap(box(slot), m) for m in marks):
             faults.append('the open weapon list covers the road bar')

@@ -42,21 +42,22 @@ def build(sheet, syms):
         {'name': 'ring_icon', 'keyframes': [kf('hud_ring_mc', loc=[282, 52])]}]}
     # Distance bar: a groove that fills with brass as the road is covered (the game stretches "fill" to
     # the hero), one round badge at each end (the saloon or the boss just passed, crossed out; the next
-    # boss or the end house), and the hero's head riding above the groove on a pin.
-    sheet.add('track', '<rect x="-4" y="-7" width="328" height="14" rx="7" fill="#5a2f1b"/>', (-6, -9, 326, 9), cls='fine')
+    # boss or the end house), and the hero's head riding above the groove on a pin. The groove and its
+    # badges are one picture, and so are each hero's head and pin, so that the bar draws from few textures.
+    badge = '<circle cx="{x}" r="23" fill="#ffc93c" class="fine"/><circle cx="{x}" r="19.5" fill="#6b3a24" class="fine"/>'
+    sheet.add('track', '<rect x="-4" y="-7" width="328" height="14" rx="7" fill="#5a2f1b" class="fine"/>' + badge.format(x=-8) + badge.format(x=320),
+              (-34, -26, 346, 26), cls='')
     sheet.add('track_fill', '<rect x="0" y="-4" width="290" height="8" rx="3" fill="#ffc93c"/><rect x="2" y="-3.5" width="286" height="2.5" rx="1" fill="#fff3c4"/>',
               (0, -4, 290, 4), cls='')
-    sheet.add('hero_pin', '<path d="M-6-40h12L0-8z" fill="#ffc93c"/>', (-8, -42, 8, -6), cls='fine')
     for sym, c in HEROES.items():
-        sheet.add(f'icon_{sym}', f'<g transform="translate(0 -36) scale(.45)">{hero_head(c)}<g transform="translate(1 -51)">{hero_hat(c)}</g></g>',
-                  (-30, -92, 30, -8))
+        sheet.add(f'icon_{sym}', '<path d="M-6-40h12L0-8z" fill="#ffc93c" class="fine"/>'
+                  f'<g transform="translate(0 -36) scale(.45)">{hero_head(c)}<g transform="translate(1 -51)">{hero_hat(c)}</g></g>',
+                  (-30, -92, 30, -6))
     syms['progress_hero_mc'] = {'layers': [
-        {'name': 'pin', 'keyframes': [kf('hero_pin', duration=len(HEROES))]},
         {'name': 'p', 'keyframes': [kf(f'icon_{s}', index=i, tweened=False) for i, s in enumerate(HEROES)]},
         labels_layer([(i, s) for i, s in enumerate(HEROES)], len(HEROES))]}
-    # A boss's badge: a brass ring round a dark disc; the run fits the boss's own portrait, as the saloon's
-    # windows show it, into the frame's box above it.
-    sheet.add('boss_badge', '<circle r="23" fill="#ffc93c"/><circle r="19.5" fill="#6b3a24" class="fine"/>', (-26, -26, 26, 26))
+    # The frame of a boss in its badge: the run fits the boss's own portrait, as the saloon's windows show
+    # it, into the frame's box.
     for mov in BOSS_MOVS:
         sheet.box(f'portrait_{mov}', -26, -40, 26, 26)
     syms['progress_boss_mc'] = {'layers': [
@@ -80,8 +81,6 @@ def build(sheet, syms):
     syms['progress_menu_mc'] = {'layers': [
         {'name': 'track', 'keyframes': [kf('track', loc=[0, 0])]},
         {'name': 'fill', 'keyframes': [kf('track_fill', loc=[0, 0])]},
-        {'name': 'badge_left', 'keyframes': [kf('boss_badge', loc=[-8, 0])]},
-        {'name': 'badge_right', 'keyframes': [kf('boss_badge', loc=[320, 0])]},
         {'name': 'start', 'keyframes': [kf('mini_saloon_mc', loc=[-8, 8])]},
         {'name': 'end', 'keyframes': [kf('mini_house_mc', loc=[332, 8])]},
         {'name': 'enemy2', 'keyframes': [kf('progress_boss_mc', loc=[-8, 4], scale=0.5)]},
@@ -106,9 +105,10 @@ def build(sheet, syms):
     sheet.add('weapon_panel', plank(180, 96), (-2, -4, 186, 104))
     for i, k in enumerate(guns.KEYS):
         sheet.add(f'panel_icon{i}', guns.picture(k, 70, 56, ink=2.6), (-40, -32, 40, 32), cls='')
-        sheet.add(f'slot_gun{i}', guns.picture(k, 70, 30, ink=3), (-40, -20, 40, 20), cls='')
-    sheet.add('slot_back', '<rect x="-30" y="-32" width="84" height="76" rx="10" fill="#9c5c31"/>'
-              '<rect x="-25" y="-27" width="74" height="32" rx="6" fill="#f6e7c1" class="fine"/>', (-34, -36, 58, 48))
+        # One picture a slot, so that the list draws from one texture at a time.
+        sheet.add(f'slot_icon{i}', '<g class="ink cel"><rect x="-30" y="-32" width="84" height="76" rx="10" fill="#9c5c31"/>'
+                  '<rect x="-25" y="-27" width="74" height="32" rx="6" fill="#f6e7c1" class="fine"/></g>'
+                  f'<g transform="translate(12 -11)">{guns.picture(k, 66, 25, ink=2.8)}</g>', (-34, -36, 58, 48), cls='')
     sheet.add('clip_bullet', '<path d="M-5 10v-13q0-7 5-10 5 3 5 10v13z" fill="#e8a82a"/><path d="M-5 5h10" stroke="#9a6414" stroke-width="2"/>',
               (-7, -15, 7, 12), cls='fine')
     syms['clip_bullet_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('clip_bullet')]}]}
@@ -124,8 +124,7 @@ def build(sheet, syms):
           {'name': 'reloading', 'keyframes': [kf('reloading_mc', index=0, loc=[65, 74], tweened=False), kf(index=1, duration=5)]}]
     syms['weapon_panel_mc'] = {'layers': wl}
     sheet.box('slot_hit', -30, -32, 54, 44)
-    syms['weapon_slot_mc'] = {'layers': [{'name': 'back', 'keyframes': [kf('slot_back', duration=6)]},
-                                         {'name': 'icon', 'keyframes': [kf(f'slot_gun{i}', index=i, loc=[12, -11], tweened=False) for i in range(6)]},
+    syms['weapon_slot_mc'] = {'layers': [{'name': 'icon', 'keyframes': [kf(f'slot_icon{i}', index=i, tweened=False) for i in range(6)]},
                                          {'name': 'hit', 'keyframes': [kf('slot_hit', duration=6)]}]}
     syms['weapon_list_mc'] = {'layers': [{'name': f'wep{i + 1}', 'keyframes': [kf('weapon_slot_mc', loc=[30, -150 + 84 * i])]} for i in range(6)]}
     sheet.add('tab_pic', '<path d="M-20 10l20-20 20 20z" fill="#ffc93c"/>', (-24, -14, 24, 14))
