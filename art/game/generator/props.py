@@ -7,8 +7,9 @@ import guns
 # The six guns as every screen draws them, about 70 points wide, facing right.
 WEAPON_ICONS = [guns.picture(k, 70, 34, ink=2.6) for k in guns.KEYS]
 HEALTH = '<rect x="-16" y="-16" width="32" height="32" rx="7" fill="#f6e7c1"/><path d="M-5-11h10v6h6v10h-6v6H-5v-6h-6V-5h6z" fill="#e0392f"/>'
+# The three currencies, each one picture wherever it is shown: the star coin, the essence flask, the ring
+# (the shop's and the top panel's sheets carry the same drawings).
 COIN = '<circle r="16" fill="#ffc93c"/><path d="M0-10l3 6 7 1-5 5 1 7-6-4-6 4 1-7-5-5 7-1z" fill="#e08f1c" stroke="none"/>'
-# The three currencies, each one picture wherever it is shown: the star coin, the essence flask, the ring.
 GEM = ('<path d="M-5-17h10v8q11 4 11 13 0 13-16 13T-16 4q0-9 11-13z" fill="#b25be0"/>'
        '<rect x="-7" y="-22" width="14" height="7" rx="2" fill="#9c5c31" class="fine"/><path d="M-8 2q2-6 6-6" stroke="#e8c8ff" stroke-width="3" fill="none"/>')
 RING = ('<path d="M0-16a16 16 0 1 0 .01 0zM0-8.5a8.5 8.5 0 1 1-.01 0z" fill="#ffc93c" fill-rule="evenodd"/>'
