@@ -3,7 +3,7 @@ import math
 
 from runart import *
 from heroes import HEROES, torso, head, hat, leg, arm
-from enemies import BIPEDS, GREEN, zhead, zbody, zarm, zleg
+from enemies import standing_figure
 from props import GEM
 
 
@@ -34,11 +34,7 @@ def build(sheet, syms):
               f'<g transform="translate(8 0) rotate(-6)">{leg(c)}</g>{torso(c)}<g transform="translate(4 -50)">{head(c)}'
               f'<g transform="translate(1 -51) rotate(-8)">{hat(c)}</g></g><g transform="translate(6 -36) rotate(-20)">{arm(c, 0)}</g></g>',
               (-70, -200, 170, 10))
-    z = dict(BIPEDS[1])
-    z['skin'] = GREEN[0]
-    sheet.add('scene_zombie', f'<g transform="translate(0 -52)"><g transform="translate(-6 0) rotate(14)">{zleg(z)}</g>'
-              f'<g transform="translate(8 0) rotate(-20)">{zleg(z)}</g>{zbody(z)}<g transform="translate(-20 -58) rotate(-9)">{zhead(z)}</g>'
-              f'<g transform="translate(2 -40) rotate(-8)">{zarm(z)}</g></g>', (-90, -140, 50, 10))
+    sheet.add('scene_zombie', standing_figure(1), (-90, -190, 50, 10))
     sheet.add('word_click', '<text font-size="44" fill="#fff6cf" stroke="#2b1510" stroke-width="7" transform="rotate(-8)">CLICK!</text>', (-4, -44, 170, 20), cls='')
     sheet.add('word_chomp', '<text font-size="60" fill="#e0392f" stroke="#2b1510" stroke-width="8" transform="rotate(-6)">CHOMP!</text>', (-4, -64, 260, 20), cls='')
     sheet.add('word_yeehaw', '<text font-size="56" fill="#ffc93c" stroke="#2b1510" stroke-width="8" transform="rotate(-6)">YEE-HAW!</text>', (-4, -64, 300, 20), cls='')
@@ -108,18 +104,6 @@ def build(sheet, syms):
                                                     kf('firework', index=20 + 8 * i, duration=40 - 8 * i, loc=[-200 + 200 * i, 120], scale=1.6, alpha=0)]})
     lay.append(labels_layer([(0, 'start'), (59, 'end')], 60))
     syms['saloon_end_mc'] = {'layers': lay}
-    # The crowd that chases the hero back to the saloon: five zombies in a running heap.
-    sheet.box('crowd_hit', -120, -240, 120, 0)
-    ck = []
-    for f in range(12):
-        a = math.sin(f / 12 * 2 * math.pi)
-        ck.append(f)
-    layers = []
-    for i, (dx, dy, s) in enumerate([(-80, -40, 0.9), (60, -60, 0.85), (0, -10, 1.0), (-40, 20, 1.05), (70, 10, 0.95)]):
-        layers.append({'name': f'z{i}', 'keyframes': [kf('scene_zombie', index=f, loc=[dx + 4 * math.sin(f / 12 * 6.28 + i), dy - 4 * abs(math.cos(f / 12 * 6.28 + i))],
-                                                         scale=[-s, s], rotate=6 * math.sin(f / 12 * 6.28 + i)) for f in range(12)]})
-    layers.append({'name': 'hit', 'keyframes': [kf('crowd_hit', duration=12)]})
-    syms['enemy_bullet_end_mc'] = {'layers': layers}
     # The results panel.
     # The results panel: a wooden board with a parchment sheet pinned in it and a red ribbon for its title.
     sheet.add('stat_board', '<path d="M-326 44h652l-12 496h-628z" fill="#9c5c31" class="ink cel"/>'
