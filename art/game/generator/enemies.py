@@ -106,7 +106,7 @@ def kind_fatso():
     hat = ('<path d="M-24-52q-2-30 24-30t24 30z" fill="#3a3a4c"/><path d="M-34-50q34-8 68 0-4 6-10 6h-48q-7 0-10-6z" fill="#2b2b3a"/>'
            '<path d="M-22-60h44" stroke="#c8402e" stroke-width="4"/>')
     chin = f'<path d="M-30 2q10 14 34 6" stroke="{INK}" stroke-width="2.5" fill="none"/>'
-    return dict(sk=sk, hip=36, hips=[(16, -2), (-14, -2)], sh=[(26, -74), (-30, -66)], neck=(-6, -88),
+    return dict(sk=sk, hip=36, hips=[(16, -2), (-14, -2)], sh=[(-30, -66), (26, -74)], neck=(-6, -88),
                 parts=dict(leg=leg(38, sk, '#3f5f8f', pants_len=18, thick=12, shoe='#3b2118'),
                            arm=arm(44, sk, '#c8402e', sleeve_len=14, thick=10, hand='fist'),
                            body=(body, (-52, -98, 46, 12)),
@@ -342,6 +342,13 @@ def kind_pegleg():
                 gait=dict(stride=20, bob=12, sway=5, arms=14, lag=8, kind='hop'), death='face', upright=True)
 
 
+def first_boxes(sx, sy):
+    """The body and head boxes that the first waves' walkers are shot at, for a figure of that build."""
+    return (-44 * sx, -150 * sy, 34 * sx, 0), (-58 * sx, -180 * sy, 10 * sx, -118 * sy)
+
+
+FIRST_BUILDS = {1: (1, 1), 2: (1.18, 0.94), 3: (0.9, 1.12), 5: (1.05, 1.02)}
+
 KINDS = {1: kind_shambler, 2: kind_fatso, 3: kind_lanky, 4: kind_granny, 5: kind_miner, 6: kind_kid, 8: kind_farmer,
          9: kind_gunslinger, 10: kind_headless, 11: kind_brute, 16: kind_musician, 20: kind_crawler, 21: kind_housewife,
          22: kind_reaper, 43: kind_pegleg}
@@ -429,8 +436,7 @@ def death_pose(k, i):
         pose = place(k, o)
         foot = (22 if kind == 'back' else -26, 0)
         pose = rigid(pose, foot, sgn * 86 * e, (0, -20 * min(1, e)))
-        hx, hy = pose['head'][0]
-        hat = ((hx + sgn * 60 * t, hy - 90 * t + 150 * t * t), 260 * t * sgn)
+        hat = (sgn * 70, 360 * sgn)
     elif kind == 'crumple':
         o = {'dy': k['hip'] * 0.8 * e, 'torso': -30 * e, 'arm_f': -60 * e, 'arm_b': -70 * e, 'leg_b': -70 * e, 'leg_f': 70 * e,
              'head': 40 * e}
@@ -438,13 +444,12 @@ def death_pose(k, i):
         hx, hy = pose['head'][0]
         if t > 0.5:  # the head comes off and rolls away
             u = (t - 0.5) / 0.5
-            pose['head'] = ((hx - 50 * u, hy + (0 - hy) * u * u), pose['head'][1] - 160 * u)
-        hat = ((hx + 30 * t, hy - 60 * t + 120 * t * t), -120 * t)
+            pose['head'] = ((hx - 50 * u, hy + (-30 - hy) * u * u), pose['head'][1] + (-90 - pose['head'][1]) * u)
+        hat = (40, -360)
     elif kind == 'flop':
         o = {'dy': k['hip'] * e, 'torso': 8 * e, 'arm_f': 50 * e, 'arm_b': -40 * e, 'head': 50 * e}
         pose = place(k, o)
-        hx, hy = pose['head'][0]
-        hat = ((hx - 30 * t, hy - 30 * t + 70 * t * t), -90 * t)
+        hat = (-50, -360)
     elif kind == 'melt':  # an empty robe folds down into a heap
         pose = place(k, {'arm_f': -80 * e, 'arm_b': -80 * e, 'head': 30 * e})
         sq = 1 - 0.72 * e
@@ -458,13 +463,18 @@ def death_pose(k, i):
             vx, vy, spin = spread.get(n, (0, -60, 90))
             y = loc[1] + vy * t * 2 + (-loc[1] - vy * 2) * t * t
             pose[n] = ((loc[0] + vx * t, min(y, -8) if t < 1 else -10), r + spin * t)
-        hx, hy = base['head'][0]
-        hat = ((hx + 20 * t, hy - 160 * t + 240 * t * t), 300 * t)
+        hat = (30, 720)
+    if hat:  # (how far it lands from where it started, how far it spins): up, over and down on its brim
+        (hx, hy), r0 = base['head']
+        land = -k['parts']['hat'][1][3] - 2 if 'hat' in k['parts'] else 0
+        hat = ((hx + hat[0] * t, hy + (land - hy) * t * t - 110 * t * (1 - t)), r0 + (hat[1] - r0) * t)
     return pose, hat
 
 
 def biped(sheet, n):
     k = KINDS[n]()
+    if n in FIRST_BUILDS:
+        k['boxes'] = first_boxes(*FIRST_BUILDS[n])
     pre = f'z{n}'
     p = k['parts']
     legs = k.get('legs', True)
@@ -547,6 +557,8 @@ def biped(sheet, n):
     layers = [('shadow', 'enemy_shadow')] + [(name, ref[name]) for name in order]
     out = animate(layers, keys, TOTAL)
     box, headbox, top = figure_boxes(k, pre)
+    if 'boxes' in k:
+        box, headbox = k['boxes']
     sheet.box(f'{pre}_hit', *box)
     sheet.box(f'{pre}_hit_head', *headbox)
     sheet.box(f'{pre}_hp', 0, 0, 4, 4)
@@ -759,6 +771,10 @@ def beast_dillo():
                            tail=(tail, (-4, -4, 30, 14))), gait='trot', death='flip', size=1.0)
 
 
+# The box each animal is shot at: (half width, height of the body); the drawing is sized to fill it.
+BEAST_BOXES = {7: (60, 86), 19: (66, 99), 44: (75, 115), 12: (33, 33), 13: (36, 39.6), 15: (36, 32.4), 18: (36, 33.6),
+               '14_attack': (45, 52.5)}
+
 BEASTS = {7: beast_dog, 19: beast_sheep, 44: beast_boar, 12: beast_rat, 13: beast_hen, 15: beast_lizard, 18: beast_hand,
           '14_attack': beast_dillo}
 
@@ -835,10 +851,19 @@ def beast(sheet, key):
     order = (['tail'] if 'tail' in p else []) + [f'leg{j}' for j in back] + ['body', 'head'] + [f'leg{j}' for j in front]
     ref = {name: f'{pre}_leg' if name.startswith('leg') else f'{pre}_{name}' for name in order}
     keys = []
+    pts, heads = [], []
+    for pose in [beast_pose(k, 0, 'stay')] + [beast_pose(k, j / 8, 'run') for j in range(8)]:
+        for name, (loc, r) in pose.items():
+            pts += corners(p['leg' if name.startswith('leg') else name][1], loc, r)
+    x0, y0, x1, _ = extent(pts)
+    half, tall = BEAST_BOXES[key]
+    size = min(2 * half / (x1 - x0), tall / -y0) * 1.25
+    shift = -size * (x0 + x1) / 2
 
     def frame(pose):
-        d = {name: dict(loc=list(pose[name][0]), rotate=pose[name][1]) for name in order}
-        d['shadow'] = dict(scale=[k.get('shadow', 0.9), 0.8])
+        d = {name: dict(loc=[size * pose[name][0][0] + shift, size * pose[name][0][1]], rotate=pose[name][1], scale=size)
+             for name in order}
+        d['shadow'] = dict(scale=[size * (x1 - x0) / 100, 0.8 * min(1, size * 1.6)])
         return d
     for f in span(STAY, STAY_STOP, 2):
         keys.append((f, frame(beast_pose(k, (f - STAY) / 11, 'stay')), f < STAY_STOP))
@@ -852,16 +877,11 @@ def beast(sheet, key):
     for i, f in ((f - DEATH, f) for f in span(DEATH, DEATH_STOP, 2)):
         keys.append((f, frame(beast_death(k, i)), f < DEATH_STOP))
     out = animate([('shadow', 'enemy_shadow')] + [(name, ref[name]) for name in order], keys, TOTAL)
-    pose = beast_pose(k, 0, 'stay')
-    pts = []
-    for name, (loc, r) in pose.items():
-        pts += corners(p['leg' if name.startswith('leg') else name][1], loc, r)
-    x0, y0, x1, _ = extent(pts)
-    hb = extent(corners(p['head'][1], *pose['head']))
-    sheet.box(f'{pre}_hit', x0 + 4, y0 + 4, x1 - 4, 0)
-    sheet.box(f'{pre}_hit_head', hb[0] + 2, hb[1] + 2, hb[2] - 2, hb[3] - 2)
+    # The head's box sits at the front top of the body's box, as the waves and bosses are played against.
+    sheet.box(f'{pre}_hit', -half, -tall, half, 0)
+    sheet.box(f'{pre}_hit_head', -half * 7 / 6, -tall - 4 * half / 60, -half * 26 / 60, -tall + 46 * half / 60)
     sheet.box(f'{pre}_hp', 0, 0, 4, 4)
-    out += [{'name': 'hp', 'keyframes': [kf(f'{pre}_hp', loc=[-40, y0 - 24], duration=TOTAL)]},
+    out += [{'name': 'hp', 'keyframes': [kf(f'{pre}_hp', loc=[-40, -tall - 24 * half / 60], duration=TOTAL)]},
             {'name': 'hit', 'keyframes': [kf(f'{pre}_hit', duration=TOTAL)]},
             {'name': 'hit_head', 'keyframes': [kf(f'{pre}_hit_head', duration=TOTAL)]},
             labels_layer(MARKS, TOTAL)]
