@@ -510,8 +510,6 @@ def biped(sheet, n):
             d[name] = dict(loc=list(loc), rotate=r, scale=[1, squash] if squash != 1 else 1)
         if 'prop' in d:
             d['prop']['visible'] = prop_visible
-        if 'hat' in d and hat:
-            d['hat']['alpha'] = 1
         d['armor'] = dict(loc=list(pose['body'][0]), rotate=pose['body'][1], scale=[1, squash] if squash != 1 else 1)
         d['shadow'] = dict(scale=[k.get('shadow', 1.0), 1])
         return d
@@ -524,39 +522,32 @@ def biped(sheet, n):
     throw = k.get('throw')
     sh = place(k, {})['arm_f'][0]
     aim = math.degrees(math.atan2(-(throw[1] - sh[1]), -(throw[0] - sh[0]))) if throw else k['base']['arm_f'] - 30
-    T0 = k['base']['torso']
-    swing = [(0, 0, 0), (0.3, -2, 3), (0.6, -4, 6), (0.85, -6, 8), (1, -7, 9), (1, -7, 9), (0.9, -6, 8), (0.7, -4, 5),
-             (0.3, 2, 0), (0, 6, -10)]
+    rest = k['base']['arm_f'] + k['base']['torso']
+    # The throw: the arm is drawn back over the shoulder, lets go towards the launch point on "fire1" and
+    # follows through; what it throws is out of the hand until the end.
+    wind = [0, 0.3, 0.6, 0.85, 1, 1, 0.9, 0.7, 0.4, 0.1]
     for j, f in enumerate(range(ATTACK, ATTACK_STOP + 1)):
         if k.get('shoots'):  # aims, fires and kicks
-            w = min(1, j / 5)
             kick = 28 if FIRE1 <= f < FIRE1 + 3 else 0
-            o = {'arm_f': (aim - T0 - k['base']['arm_f']) * w - kick, 'torso': 4 if kick else 0}
+            o = {'arm_f': (aim - rest) * min(1, j / 5) - kick, 'torso': 4 if kick else 0}
             keys.append((f, frame(place(k, o)), f < ATTACK_STOP))
             continue
-        if j < len(swing):
-            back, lean, _ = swing[j]
-            wind = aim + 150 * back if j < 8 else aim + 150 * back
-            if f == FIRE1 or j == len(swing) - 1:
-                wind = aim
+        if f < FIRE1:
+            arm, lean = aim + 150 * wind[j], -7 * wind[j]
+        elif f < ATTACK_STOP:
+            u = (f - FIRE1) / (ATTACK_STOP - FIRE1)
+            arm, lean = aim - 30 * math.sin(u * math.pi), 6 * (1 - u)
         else:
-            back, lean = 0, 6 * (1 - (f - FIRE1 - 1) / (ATTACK_STOP - FIRE1 - 1))
-            wind = aim - 30 * (1 - (f - FIRE1) / (ATTACK_STOP - FIRE1)) if throw else k['base']['arm_f'] + T0
-            if f == ATTACK_STOP:
-                wind = k['base']['arm_f'] + T0
-        o = {'arm_f': wind - T0 - k['base']['arm_f'], 'torso': -lean, 'head': lean}
-        vis = not throw or not (FIRE1 <= f < ATTACK_STOP)
-        keys.append((f, frame(place(k, o), prop_visible=vis), f < ATTACK_STOP))
+            arm, lean = rest, 0
+        o = {'arm_f': arm - rest, 'torso': -lean, 'head': lean}
+        keys.append((f, frame(place(k, o), prop_visible=not throw or not FIRE1 <= f < ATTACK_STOP), f < ATTACK_STOP))
     for i, f in ((f - DEATH, f) for f in span(DEATH, DEATH_STOP, 2)):
         pose, hat = death_pose(k, i)
         sq = pose.pop('_squash', 1.0)
-        d = frame(pose, hat, squash=sq)
-        if 'hat' in d and i > 12:
-            d['hat']['alpha'] = max(0, 1 - (i - 12) / 5)
-        keys.append((f, d, f < DEATH_STOP))
+        keys.append((f, frame(pose, hat, squash=sq), f < DEATH_STOP))
     layers = [('shadow', 'enemy_shadow')] + [(name, ref[name]) for name in order]
     out = animate(layers, keys, TOTAL)
-    box, headbox, top = figure_boxes(k, pre)
+    box, headbox, top = figure_boxes(k)
     if 'boxes' in k:
         box, headbox = k['boxes']
     sheet.box(f'{pre}_hit', *box)
@@ -581,7 +572,7 @@ def extent(pts):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def figure_boxes(k, pre):
+def figure_boxes(k):
     """The body's box (legs, body and head) and the head's, from the standing pose; and the top of the figure."""
     pose = place(k, {})
     p = k['parts']
@@ -1002,8 +993,9 @@ def flyer(sheet, key, k):
         d = {}
         for n in order:
             s = scale * (sc[0] if n == 'wing_b' else sc[1] if n == 'wing_f' else 1)
-            d[n] = dict(loc=list(pose[n][0]), rotate=pose[n][1], scale=[s, s] if k['flap'] not in ('rain', 'flicker') or n == 'body' else [scale, s],
-                        alpha=alpha)
+            # Rain and lightning stretch downwards only; wings and flames grow both ways.
+            stretch = k['flap'] in ('rain', 'flicker') and n != 'body'
+            d[n] = dict(loc=list(pose[n][0]), rotate=pose[n][1], scale=[scale, s] if stretch else [s, s], alpha=alpha)
         return d
     for f in span(STAY, STAY_STOP, 1):
         keys.append((f, frame(*flyer_pose(k, (f - STAY) / 11)), f < STAY_STOP))
