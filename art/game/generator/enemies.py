@@ -447,7 +447,8 @@ def death_pose(k, i):
             pose['head'] = ((hx - 50 * u, hy + (-30 - hy) * u * u), pose['head'][1] + (-90 - pose['head'][1]) * u)
         hat = (40, -360)
     elif kind == 'flop':
-        o = {'dy': k['hip'] * e, 'torso': 8 * e, 'arm_f': 50 * e, 'arm_b': -40 * e, 'head': 50 * e}
+        # The arms give way: the chest slaps down, the face goes into the dirt, the arms lie flat.
+        o = {'dy': k['hip'] * 0.9 * e, 'torso': 4 * e, 'arm_f': 66 * e, 'arm_b': 36 * e, 'head': -45 * e}
         pose = place(k, o)
         hat = (-50, -360)
     elif kind == 'melt':  # an empty robe folds down into a heap
