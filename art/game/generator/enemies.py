@@ -237,7 +237,8 @@ def kind_headless():
                 parts=dict(leg=leg(56, sk, '#5d4a78'), arm=arm(64, sk, '#c9b48a', hand='fist'), body=(body, (-30, -70, 26, 10)),
                            head=(stump, (-10, -12, 10, 2)), prop=held),
                 base=dict(leg_b=-18, leg_f=16, arm_b=30, arm_f=-24, torso=-2, head=0),
-                gait=dict(stride=28, bob=5, sway=7, arms=10, lag=0, kind='stagger'), death='crumple', throw=(-110, -97))
+                gait=dict(stride=28, bob=5, sway=7, arms=10, lag=0, kind='stagger'), death='crumple', throw=(-110, -97),
+                head_in_hand=True)
 
 
 def kind_brute():
@@ -347,7 +348,7 @@ def first_boxes(sx, sy):
     return (-44 * sx, -150 * sy, 34 * sx, 0), (-58 * sx, -180 * sy, 10 * sx, -118 * sy)
 
 
-FIRST_BUILDS = {1: (1, 1), 2: (1.18, 0.94), 3: (0.9, 1.12), 5: (1.05, 1.02)}
+FIRST_BUILDS = {1: (1, 1), 2: (1.18, 0.94), 3: (0.9, 1.12), 4: (0.95, 1), 5: (1.05, 1.02), 6: (1, 0.96)}
 
 KINDS = {1: kind_shambler, 2: kind_fatso, 3: kind_lanky, 4: kind_granny, 5: kind_miner, 6: kind_kid, 8: kind_farmer,
          9: kind_gunslinger, 10: kind_headless, 11: kind_brute, 16: kind_musician, 20: kind_crawler, 21: kind_housewife,
@@ -586,7 +587,11 @@ def figure_boxes(k):
     x0, y0, x1, y1 = extent(pts)
     # Trim the loose part boxes a little so the box sits on the drawing.
     body = (x0 + 6, y0 + 6, x1 - 6, 0)
-    hb = extent(corners(p['head'][1], *pose['head']))
+    if k.get('head_in_hand'):  # the head it carries is the one that can be shot
+        loc, r = pose['arm_f']
+        hb = extent(corners(p['prop'][1], loc, r))
+    else:
+        hb = extent(corners(p['head'][1], *pose['head']))
     headbox = (hb[0] + 4, hb[1] + 4, hb[2] - 4, hb[3] - 6)
     top = y0
     if 'hat' in p:
@@ -889,7 +894,7 @@ def flyer_kinds():
         body=('<path d="M-44 6q-22-4-16-26 2-20 24-20 8-26 36-22 24 2 28 26 22 4 18 26-4 18-26 16-12 10-30 4-18 8-34-4z" fill="#9aa4b8"/>'
               + eyes + f'<path d="M-26-6q14 10 28 0" class="line"/><path d="M-16-4l4 6 4-6" fill="{BONE}" class="fine"/>', (-66, -66, 56, 24)),
         wing=('<path d="M-4 0l-4 14m14-14l-4 14m14-14l-4 14" stroke="#5fa8d8" stroke-width="4" fill="none"/>', (-12, -4, 26, 18)),
-        wing_at=[(-30, 28), (4, 30)], flap='rain', death='deflate', hit=(-56, -58, 50, 16))
+        wing_at=[(-30, 28), (4, 30)], flap='rain', death='deflate')
     storm = dict(
         body=('<path d="M-96 4q-10-22 14-28 0-22 26-22 10-26 44-20 20-16 44 0 30-6 38 18 30 6 26 28-4 20-30 20H-70q-20 2-26-4z" fill="#5f587a"/>'
               '<path d="M-60-36l24 10m30-12l-22 12" stroke="#2b1510" stroke-width="5"/>'
@@ -898,7 +903,7 @@ def flyer_kinds():
               '<path d="M-56 0q24-10 44 0l-6 8q-16-6-32 0z" fill="#2b1510"/><path d="M-50 2l4 5 4-6 4 6 4-6 4 6" fill="#f6ecd2" class="fine"/>',
               (-108, -74, 106, 12)),
         wing=('<path d="M0 0l-14 22h10l-8 24 22-30h-10l8-16z" fill="#ffe066"/>', (-16, -4, 20, 48)),
-        wing_at=[(40, 6), (-70, 6)], flap='flicker', death='deflate', hit=(-100, -66, 100, 10))
+        wing_at=[(40, 6), (-70, 6)], flap='flicker', death='deflate')
     vulture = dict(
         body=('<path d="M-30-10q0-20 30-22 34 0 44 14l18 10-20 6q-30 14-56 6-16-4-16-14z" fill="#5a3b2a"/>'
               '<path d="M-28-14q-10-24-20-30" stroke="#e8a0a0" stroke-width="9" fill="none" stroke-linecap="round"/>'
@@ -907,7 +912,7 @@ def flyer_kinds():
               f'<circle cx="-54" cy="-52" r="4.5" fill="{EYE}" class="fine"/><circle cx="-56" cy="-52" r="2" fill="{INK}" stroke="none"/>',
               (-80, -64, 66, 14)),
         wing=('<path d="M0 0q20-10 60-8l40 6-16 6 10 6-18 2 8 8-20-2 4 8-20-6q-30 2-48-10z" fill="#4a2e20"/>', (-4, -12, 104, 30)),
-        wing_at=[(12, -22), (4, -20)], flap='glide', death='spiral', hit=(-66, -60, 40, 10))
+        wing_at=[(12, -22), (4, -20)], flap='glide', death='spiral')
     witch = dict(
         body=('<path d="M-70 12h120" stroke="#7a4a2a" stroke-width="6"/><path d="M50 4l28 8-28 10 6-10z" fill="#e8c25a"/>'
               '<path d="M-22 12q-8-40 16-46 22 6 18 46z" fill="#b25be0"/><circle cx="-8" cy="-44" r="14" fill="#8fb85a"/>'
@@ -917,7 +922,7 @@ def flyer_kinds():
               '<path d="M-58 4h-6v-36h6zM-66-28h22" stroke="none" fill="#c9a36a"/><path d="M-62-34v38" stroke="#7a4a2a" stroke-width="3"/>',
               (-74, -100, 82, 26)),
         wing=('<path d="M0 0q20 6 40-4-6 14 10 20-30 4-50-4z" fill="#2b2b3a"/>', (-4, -8, 52, 24)),
-        wing_at=[(4, -30), (4, -30)], flap='cape', death='spiral', hit=(-60, -92, 40, 20))
+        wing_at=[(4, -30), (4, -30)], flap='cape', death='spiral')
     crow = dict(
         body=('<path d="M-26-6q0-22 26-22 24 0 30 16l20 4-18 8q-14 12-34 8-24-2-24-14z" fill="#2b2b3a"/>'
               '<circle cx="-26" cy="-26" r="14" fill="#2b2b3a"/><path d="M-38-28l-18 6 16 6z" fill="#ffc93c" class="fine"/>'
@@ -926,7 +931,7 @@ def flyer_kinds():
               '<g transform="translate(-10 30)"><path d="M-12 0q0-10 12-10t12 10q-4 6-12 6t-12-6z" fill="#3a3a4c"/>'
               '<path d="M-12-2l-8 2 8 3z" fill="#ffc93c" class="fine"/></g>', (-60, -44, 52, 40)),
         wing=('<path d="M0 0q-6-40 30-60 2 12-6 20 14-6 20-2-8 10-14 14 10 2 12 6-18 14-42 22z" fill="#3a3a4c"/>', (-6, -64, 40, 6)),
-        wing_at=[(6, -18), (-2, -16)], flap='flap', death='spiral', hit=(-50, -46, 44, 14))
+        wing_at=[(6, -18), (-2, -16)], flap='flap', death='spiral')
     owl = dict(
         body=('<path d="M-30 0q-6-50 30-56 36 6 30 56-6 20-30 20T-30 0z" fill="#9c7a5a"/>'
               '<path d="M-30-52l-4-16 14 10m36-10l6-14 4 18" fill="#9c7a5a"/>'
@@ -936,7 +941,7 @@ def flyer_kinds():
               '<path d="M-4-18l4 8 4-8z" fill="#ffc93c" class="fine"/><path d="M-16 0q16 10 32 0M-12 8q12 6 24 0" class="line"/>'
               '<path d="M-40 6q12-14 30-4-12 10-30 4z" fill="#e8d2a8" class="fine"/>', (-44, -72, 40, 24)),
         wing=('<path d="M0 0q24 8 26 34-16-2-22-14-4 10-8 12-4-14 4-32z" fill="#7a5a3a"/>', (-6, -4, 30, 38)),
-        wing_at=[(24, -36), (-22, -36)], flap='owl', death='spiral', hit=(-38, -66, 34, 20))
+        wing_at=[(24, -36), (-22, -36)], flap='owl', death='spiral')
     rocket = dict(
         body=('<path d="M-80-6h100l24 6-24 6h-100z" fill="#c8402e"/><path d="M20-6l24 6-24 6z" fill="#ffc93c"/>'
               '<path d="M-80-6l-16-12v36l16-12z" fill="#8a949c"/><path d="M-50-6v12m30-12v12" class="line"/>'
@@ -946,7 +951,7 @@ def flyer_kinds():
               '<path d="M-4-30l-18-12h-10" stroke="#8fb85a" stroke-width="7" fill="none"/>'
               '<path d="M-36-50h22l6 4-6 4h-22z" fill="#c8402e" class="fine"/>', (-100, -80, 48, 22)),
         wing=('<path d="M0 0l24-10-6 10 16 0-16 10 6 10-24-10z" fill="#ff9a2e"/><path d="M4 0l12-4v8z" fill="#fff6cf"/>', (-2, -12, 42, 22)),
-        wing_at=[(96, 0), (96, 0)], flap='flame', death='nosedive', hit=(-92, -74, 40, 18))
+        wing_at=[(96, 0), (96, 0)], flap='flame', death='nosedive')
     return {23: puff, 24: storm, 25: vulture, 26: witch, 27: crow, 28: owl, 29: rocket}
 
 
@@ -983,9 +988,11 @@ def flyer(sheet, key, k):
     pre = f'f{key}'
     sheet.add(f'{pre}_body', *k['body'])
     sheet.add(f'{pre}_wing', *k['wing'])
-    sheet.box(f'{pre}_hit', *k['hit'])
-    h = k['hit']
-    sheet.box(f'{pre}_hit_head', h[0], h[1], h[0] + (h[2] - h[0]) * 0.45, h[1] + (h[3] - h[1]) * 0.6)
+    # The boxes that the waves' flyers are shot at, by size; the long storm cloud is shot along its length.
+    sz = {23: 1.0, 24: 1.15, 25: 1.0, 26: 1.0, 27: 0.9, 28: 1.0, 29: 1.1}[key]
+    h = (-60 * sz, -70 * sz, 50 * sz, 20 * sz) if key != 24 else (-100, -70 * sz, 100, 20 * sz)
+    sheet.box(f'{pre}_hit', *h)
+    sheet.box(f'{pre}_hit_head', -56 * sz, -64 * sz, -10 * sz, -20 * sz)
     sheet.box(f'{pre}_hp', 0, 0, 4, 4)
     order = ['wing_b', 'body', 'wing_f']
     keys = []
@@ -1023,7 +1030,7 @@ def flyer(sheet, key, k):
         keys.append((f, frame(pose, sc, alpha=1 - 0.3 * max(0, t - 0.7) / 0.3), f < DEATH_STOP))
     out = animate([(n, f'{pre}_wing' if n.startswith('wing') else f'{pre}_body') for n in order], keys, TOTAL)
     out.insert(0, {'name': 'shadow', 'keyframes': [kf('enemy_shadow', scale=[0.7, 0.6], loc=[0, 120], alpha=0.5, duration=TOTAL)]})
-    out += [{'name': 'hp', 'keyframes': [kf(f'{pre}_hp', loc=[-40, h[1] - 24], duration=TOTAL)]},
+    out += [{'name': 'hp', 'keyframes': [kf(f'{pre}_hp', loc=[-40, -100 * sz], duration=TOTAL)]},
             {'name': 'hit', 'keyframes': [kf(f'{pre}_hit', duration=TOTAL)]},
             {'name': 'hit_head', 'keyframes': [kf(f'{pre}_hit_head', duration=TOTAL)]},
             labels_layer(MARKS, TOTAL)]
