@@ -911,7 +911,7 @@ def flyer_kinds():
               '<circle cx="-52" cy="-48" r="11" fill="#e8a0a0"/><path d="M-60-50l-16 8 14 2z" fill="#e8c25a" class="fine"/>'
               f'<circle cx="-54" cy="-52" r="4.5" fill="{EYE}" class="fine"/><circle cx="-56" cy="-52" r="2" fill="{INK}" stroke="none"/>',
               (-80, -64, 66, 14)),
-        wing=('<path d="M0 0q20-10 60-8l40 6-16 6 10 6-18 2 8 8-20-2 4 8-20-6q-30 2-48-10z" fill="#4a2e20"/>', (-4, -12, 104, 30)),
+        wing=('<path d="M0 0q16-8 46-6l30 4-12 5 8 5-14 2 6 6-15-2 3 6-15-5q-22 2-37-8z" fill="#4a2e20"/>', (-4, -10, 80, 24)),
         wing_at=[(12, -22), (4, -20)], flap='glide', death='spiral')
     witch = dict(
         body=('<path d="M-70 12h120" stroke="#7a4a2a" stroke-width="6"/><path d="M50 4l28 8-28 10 6-10z" fill="#e8c25a"/>'
@@ -930,7 +930,7 @@ def flyer_kinds():
               '<path d="M-12 14l-4 10m10-10l2 10" stroke="#ffc93c" stroke-width="3"/>'
               '<g transform="translate(-10 30)"><path d="M-12 0q0-10 12-10t12 10q-4 6-12 6t-12-6z" fill="#3a3a4c"/>'
               '<path d="M-12-2l-8 2 8 3z" fill="#ffc93c" class="fine"/></g>', (-60, -44, 52, 40)),
-        wing=('<path d="M0 0q-6-40 30-60 2 12-6 20 14-6 20-2-8 10-14 14 10 2 12 6-18 14-42 22z" fill="#3a3a4c"/>', (-6, -64, 40, 6)),
+        wing=('<path d="M0 0q-5-32 24-48 2 10-5 16 11-5 16-2-6 8-11 11 8 2 10 5-14 11-34 18z" fill="#3a3a4c"/>', (-6, -52, 32, 6)),
         wing_at=[(6, -18), (-2, -16)], flap='flap', death='spiral')
     owl = dict(
         body=('<path d="M-30 0q-6-50 30-56 36 6 30 56-6 20-30 20T-30 0z" fill="#9c7a5a"/>'
