@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "actors/actor_clock.h"
 #include "run/bg.h"
 #include "run/hit_tests.h"
@@ -28,11 +30,24 @@ std::shared_ptr<Movie> RunEnd::cutScene() const {
     return std::dynamic_pointer_cast<Movie>(w.getChildByName("rolik_mc"));
 }
 
+// The scene's hero holds a frame for each character, labelled with the character's id.
+void RunEnd::showPlayedHero(Movie& cut, const std::string& symbol) {
+    auto hero = childMovie(cut, "hero");
+    if (!hero) return;
+    const std::string& id = Game::_data->heroObject.selectedChar;
+    try {
+        hero->goTo(id).playChildrenOnly();
+    } catch (const MovieError& e) {
+        Main::inst->platform().app.debugLine(fmt::format("{}: {}", symbol, e.what()));
+    }
+}
+
 std::shared_ptr<Movie> RunEnd::addCutScene(const std::string& symbol) {
     auto cut = gameMovie(symbol);
     cut->name = "rolik_mc";
     cut->x = Game::GAME_WIDTH / 2.f;
     cut->y = float(Main::inst->movedY / 2);
+    showPlayedHero(*cut, symbol);
     w.addChild(cut);
     return cut;
 }

@@ -41,6 +41,7 @@ public:
 
 private:
     std::shared_ptr<Movie> addCutScene(const std::string& symbol);
+    static void showPlayedHero(Movie& cut, const std::string& symbol);
     void StartTweenHero2();
     void StartTweenHero3();
     void StartTweenHero4();

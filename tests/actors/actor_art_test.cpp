@@ -140,6 +140,36 @@ TEST(ActorArt, EveryHeroArmIsOneObjectThatKicksAtAShotAndRestsStraight) {
     }
 }
 
+// The rocket leaves the bazooka with the shot and the next one is loaded before the cool-down ends:
+// the tube is empty on the replay's first frame and loaded on its last, where it rests between shots.
+TEST(ActorArt, EveryBazookaFiresItsRocketAndReloads) {
+    for (const CharacterRow& c : defaultCharacters()) {
+        const std::string id(c.id);
+        const json* hero = bake::test::findMovie(game(), id);
+        ASSERT_NE(hero, nullptr) << id;
+        const json* arm = shown(*hero, "Layer 4");
+        ASSERT_NE(arm, nullptr) << id;
+        const json* items = bake::test::findLayer(*arm, "gun_items");
+        ASSERT_NE(items, nullptr) << id;
+        const json* kick = nullptr;
+        for (const auto& k : (*items)["keyframes"])
+            if (k["index"] == weaponIndex(Weapon::Bazooka))
+                kick = bake::test::findMovie(game(), k.value("ref", ""));
+        ASSERT_NE(kick, nullptr) << id;
+        const json* rocket = bake::test::findLayer(*kick, "rocket");
+        ASSERT_NE(rocket, nullptr) << id << ": the bazooka shows no rocket of its own";
+        auto loaded = [&](int f) {
+            for (const auto& k : (*rocket)["keyframes"]) {
+                int from = k["index"].get<int>();
+                if (from <= f && f < from + k["duration"].get<int>()) return k.contains("ref");
+            }
+            return false;
+        };
+        EXPECT_FALSE(loaded(0)) << id << ": the rocket stays in the tube after the shot";
+        EXPECT_TRUE(loaded(frames(*kick) - 1)) << id << ": the bazooka is not reloaded";
+    }
+}
+
 TEST(ActorArt, EveryEnemyClipHasItsSegmentsBarsMarkerAndBoxes) {
     for (const EnemyRow& row : allEnemyRows())
         for (std::string_view clip : row.clip) {

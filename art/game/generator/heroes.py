@@ -31,6 +31,8 @@ HEROES = {
 MUZZLES = [(96, -16), (132, -14), (126, -10), (122, -22), (112, -18), (162, -16)]
 # How hard each gun kicks, in degrees of the arm.
 KICK = [9, 15, 4, 11, 7, 13]
+# The bazooka's reload: (frame of the shot's replay, how deep the next rocket still sits in the tube).
+RELOAD = [(15, 16), (19, -2), (21, 0), (23, 0)]
 # The gun each hero holds in the shop's portraits.
 SIGNATURE = {'player_mc': 0, 'player5_mc': 4, 'player4_mc': 1, 'player2_mc': 2, 'player3_mc': 3}
 
@@ -264,7 +266,9 @@ def face_attack(c):
 
 # ---- guns, in the sheriff's arm (shoulder at the origin, hand at (44, 0)) ----
 
-def gun(i):
+def gun(i, loaded=True):
+    """`loaded` draws the bazooka's rocket in its mouth; the run's arm leaves it out and shows it on a
+    layer of its own, so that it goes with the shot and slides back in on the reload."""
     if i == 0:  # revolver
         return ('<path d="M44-12l-7 22q5 5 12 2l6-18z" fill="#7a3f22"/>'
                 '<path d="M46-20h48v9H70v6H46z" fill="#9aa7b0"/><rect x="53" y="-23" width="18" height="18" rx="4" fill="#c3ced4"/>'
@@ -287,7 +291,7 @@ def gun(i):
                 '<path d="M6-12v24m78-24v24" stroke="#ffc93c" stroke-width="5"/>'
                 '<path d="M-26-6h142" stroke="#83a35d" stroke-width="3" fill="none"/>'
                 '<path d="M64-12v-8h12v8z" fill="#3b2118"/>'
-                '<path d="M130-6l9 6-9 6z" fill="#c8402e" class="fine"/></g>')
+                + ('<path d="M130-6l9 6-9 6z" fill="#c8402e" class="fine"/>' if loaded else '') + '</g>')
     if i == 4:  # the chicken gun: a brass bell on a stock, a hen peeking out to be fired
         return ('<path d="M44-10l-8 18q5 5 12 2l6-14z" fill="#7a3f22"/>'
                 '<path d="M40-22h46l4 14H40z" fill="#b07a3a"/>'
@@ -338,9 +342,21 @@ def hand(c):
     return f'<rect x="{x - 11}" y="{y - 9}" width="19" height="18" rx="8" fill="{c["skin"]}"/>'
 
 
-def arm(c, i):
+def arm(c, i, loaded=True):
     dx, dy = c['hand'][0] - 44, c['hand'][1]
-    return f'<g transform="translate({dx} {dy})">{gun(i)}</g>{sleeve(c)}{hand(c)}'
+    return f'<g transform="translate({dx} {dy})">{gun(i, loaded)}</g>{sleeve(c)}{hand(c)}'
+
+
+def rocket(c):
+    """The rocket's warhead in the bazooka's mouth, in the arm's frame; its tail hides in the tube."""
+    dx, dy = c['hand'][0] - 44, c['hand'][1]
+    return (f'<g transform="translate({dx} {dy})"><g transform="translate(-6 1) rotate(-8.3 -30 3)">'
+            '<path d="M114-7h16l9 7-9 7h-16z" fill="#c8402e" class="fine"/><path d="M114-3h14" class="line"/></g></g>')
+
+
+def bare_arm(c):
+    """The arm without its gun, flung out in a fall."""
+    return sleeve(c) + hand(c)
 
 
 # ---- portraits ----
@@ -501,8 +517,12 @@ def build_hero(sheet, syms, sym, c):
         sheet.add(f'{p}_tail', tail(c), (-54, -12, 8, 50))
     sheet.add(f'{p}_leg_ride', leg_ride(c), (-16, -12, 40, 40))
     for i in range(6):
-        sheet.add(f'{p}_arm{i}', arm(c, i), (-40, -52, 190, 26))
+        sheet.add(f'{p}_arm{i}', arm(c, i, loaded=False), (-40, -52, 190, 26))
+    sheet.add(f'{p}_rocket', rocket(c), (80, -40, 160, 10), cls='ink')
+    sheet.add(f'{p}_arm_bare', bare_arm(c), (-24, -24, 70, 24))
     upper_body(sheet, syms, c)
+    build_fall(syms, c)
+    scene_pose(syms, sym, c)
 
     # Body: the upper body held on frame 0; a strike throws it back from "start" to "end".
     bk = [(0, {'head': dict(loc=[0, 0])}, False)]
@@ -537,13 +557,24 @@ def build_hero(sheet, syms, sym, c):
         mx, my = muzzle(c, i)
         kk = [(0, -k, -k * 0.5, 'flash_big', 1.1), (1, -k * 0.8, -k * 0.4, 'flash_big', 0.7), (2, -k * 0.45, -k * 0.2, 'flash_puff', 0.8),
               (3, k * 0.15, 0, 'flash_puff', 1.2), (4, k * 0.05, 0, None, 1), (5, 0, 0, None, 1)]
+        # The bazooka is reloaded before its cool-down ends: the next rocket slides out of the tube.
+        total = RELOAD[-1][0] + 1 if i == 3 else 6
         arm_keys, fire_keys = [], []
         for f, r, back, pic, sc in kk:
             fx, fy = rot((mx, my), r)
-            arm_keys.append(kf(f'{p}_arm{i}', index=f, loc=[back, 0], rotate=r, tweened=f < 5))
+            last = f == 5
+            arm_keys.append(kf(f'{p}_arm{i}', index=f, duration=total - f if last else 1, loc=[back, 0], rotate=r, tweened=f < 5))
             fire_keys.append(kf(pic, index=f, loc=[fx + back, fy], rotate=r, scale=sc, alpha=0.6 if pic == 'flash_puff' else 1,
-                                tweened=False) if pic else kf(index=f))
-        syms[f'{p}_kick{i}'] = {'layers': [{'name': 'arm', 'keyframes': arm_keys}, {'name': 'fire', 'keyframes': fire_keys}]}
+                                tweened=False) if pic else kf(index=f, duration=total - f if last else 1))
+        layers = [{'name': 'arm', 'keyframes': arm_keys}, {'name': 'fire', 'keyframes': fire_keys}]
+        if i == 3:
+            # Gone with the shot; the tube's axis is turned 8.3 degrees up.
+            ax, ay = math.cos(math.radians(-8.3)), math.sin(math.radians(-8.3))
+            rk = [kf(index=0, duration=RELOAD[0][0])]
+            for (f, d), nxt in zip(RELOAD, RELOAD[1:] + [(total, 0)]):
+                rk.append(kf(f'{p}_rocket', index=f, duration=nxt[0] - f, loc=[-d * ax, -d * ay], tweened=nxt[0] < total))
+            layers.insert(0, {'name': 'rocket', 'keyframes': rk})
+        syms[f'{p}_kick{i}'] = {'layers': layers}
     syms[f'{p}_gun_mc'] = {'layers': [
         {'name': 'gun_items', 'keyframes': [kf(f'{p}_kick{i}', index=i, tweened=False) for i in range(6)]},
         {'name': 'shoot_point', 'keyframes': [kf('shoot_point', index=i, loc=[muzzle(c, i)[0], muzzle(c, i)[1] - 2], tweened=False)
@@ -571,9 +602,147 @@ def build_hero(sheet, syms, sym, c):
         brot = {'go': 3, 'stay': 0, 'horse': 0, 'fall': -84, 'hit_head': -8, 'hit_hand': 5, 'hit_leg': 4, 'back': 3}[pose]
         d['Layer 5'] = dict(loc=[back, seat] if ride else ([fx - 4, -16] if fall else [0, -hip]), rotate=brot)
         d['Layer 4'] = dict(loc=[back + sx, seat + sy + hip] if ride else ([fx - 30, -26] if fall else [sx, sy]), visible=not fall)
+        # The fall is a movie of its own, which starts over whenever the hero falls: the standing body
+        # gives way to it.
+        d['legs']['visible'] = not fall
+        d['Layer 5']['visible'] = not fall
+        d['fall'] = dict(ref=f'{p}_fall_mc' if fall else None)
         d['hit_run'] = dict()
         hl.append((i, d, False))
     syms[sym] = {'layers': animate([('shadow', 'hero_shadow'), ('horse', 'horse_mc'), ('legs', f'{p}_legs_stay'),
-                                    ('Layer 5', f'{p}_body_mc'), ('Layer 4', f'{p}_gun_mc'), ('hit_run', 'hero_hit_run')],
+                                    ('Layer 5', f'{p}_body_mc'), ('Layer 4', f'{p}_gun_mc'), ('fall', None), ('hit_run', 'hero_hit_run')],
                                    hl, len(poses))
                  + [labels_layer([(i, n) for i, n in enumerate(poses)], len(poses))]}
+
+
+# ---- the fall ----
+
+# Frames the fallen hero lies still before his fall movie would start over; a death always hands over
+# to its cut-scene long before.
+FALL_HOLD = 1800
+
+
+def stand_parts(c):
+    """Where each part sits on the standing hero, in his frame (origin at the feet): (x, y, turn)."""
+    hip = c['hip']
+    nx, ny = c['neck']
+    sx, sy = c['shoulder']
+    spread = 8 if c['pre'] != 'h5' else 5
+    d = {'leg_b': (-spread, -hip, 10), 'leg_f': (spread, -hip - 1, -12), 'torso': (0, -hip, 0),
+         'head': (nx, -hip + ny, 0), 'hat': (nx + 1, -hip + ny - 51, -4), 'arm': (sx, sy, 0)}
+    if c['pre'] in TAIL_AT:
+        tx, ty = TAIL_AT[c['pre']]
+        d['tail'] = (nx + tx, -hip + ny + ty, -10)
+    return d
+
+
+def build_fall(syms, c):
+    """The death: a lurch forward, then the hero goes over backwards like a plank, his feet flying up;
+    he bounces once on his back, his arm flung up. His hat (the robot's stack, the big man's headband)
+    is knocked off at the lurch, spins away over his head and lands behind him with a wobble."""
+    p = c['pre']
+    hip = c['hip']
+    nx, ny = c['neck']
+    stand = stand_parts(c)
+    length = hip - ny + 60
+    lift = {'h5': 34, 'h3': 26, 'h2': 24}.get(p, 20)
+    # Turn of the whole body about the feet, frame by frame: the lurch, the fall, the bounce.
+    theta = [0, 4, 7, 8] + [8 - 100 * ((f - 3) / 8) ** 2 for f in range(4, 12)] + [-85, -84, -88, -90, -90, -90]
+    head_lag = [0, -4, -6, -6, 2, 8, 12, 14, 14, 12, 8, 4, -22, -14, -4, -8, -8, -8]
+    arm_swing = [0, 6, 10, 10, -10, -40, -70, -90, -100, -80, -50, -30, 30, 24, 10, 18, 20, 20]
+    kick = [0, 0, 2, 4, 8, 14, 22, 30, 36, 40, 40, 36, 20, 26, 30, 30, 30, 30]
+    tail_whip = [0, -6, -10, -8, 6, 16, 24, 28, 26, 18, 10, 4, -40, -24, -8, -14, -12, -12]
+    n = len(theta)
+
+    def body(f, part):
+        th = theta[f]
+        pr = min(1.0, max(0.0, -th / 90))
+        bounce = -8 if f == 12 else 0
+        x, y, r = stand[part]
+        rx, ry = rot((x, y), th)
+        return [rx + length / 2 * pr, ry - lift * pr + bounce], r + th
+
+    keys = []
+    launch, land = 3, 14
+    h_loc, h_rot = body(launch, 'hat')
+    land_x = body(n - 1, 'head')[0][0] - 50
+    land_y = -6
+    for f in range(n):
+        d = {}
+        for part in ('leg_b', 'leg_f', 'torso', 'head', 'arm') + (('tail',) if 'tail' in stand and p != 'h3' else ()):
+            loc, r = body(f, part)
+            if part == 'head':
+                r += head_lag[f]
+            elif part == 'arm':
+                r += arm_swing[f]
+            elif part == 'leg_f':
+                r -= kick[f]
+            elif part == 'leg_b':
+                r -= kick[f] * 0.4 + 10 * min(1.0, f / 11)
+            elif part == 'tail':
+                r += tail_whip[f]
+            d[part] = dict(loc=loc, rotate=r)
+        hl, hr = body(f, 'head')
+        d['face'] = dict(loc=hl, rotate=hr + head_lag[f], visible=f >= 12)
+        # The hat: on the head until the lurch knocks it off, then a spinning arc and a wobble.
+        if f <= launch:
+            loc, r = body(f, 'hat')
+            r += head_lag[f]
+        elif f < land:
+            u = (f - launch) / (land - launch)
+            loc = [h_loc[0] + (land_x - h_loc[0]) * u, h_loc[1] + (land_y - h_loc[1]) * u - 4 * 90 * u * (1 - u)]
+            r = h_rot - 345 * u
+        else:
+            loc = [land_x, land_y - (10 if f == land + 1 else 0)]
+            r = -360 + [-16, 8, -3, 0][min(3, f - land)]
+        d['hat'] = dict(loc=loc, rotate=r)
+        if p == 'h3':  # the headband's ends go with it, flapping
+            tx, ty = TAIL_AT[p]
+            ox, oy = rot((tx - 1, ty + 51), r)
+            flap = 0 if f <= launch else 18 * math.sin(f * 1.6) * (1 if f < land + 2 else 0.3)
+            d['tail'] = dict(loc=[loc[0] + ox, loc[1] + oy], rotate=r - 10 + flap)
+        if p == 'h2':  # the boiler lets off its steam through the open neck
+            for k, name in enumerate(('steam1', 'steam2')):
+                q = max(0.0, min(1.0, (f - launch - 2 * k) / 8))
+                sx0, sy0 = body(launch, 'head')[0]
+                d[name] = dict(loc=[sx0 - 10 - 30 * q, sy0 - 60 - 50 * q], scale=0.6 + 1.4 * q, alpha=0.9 * (1 - q) if q > 0 else 0)
+        keys.append((f, d, f < n - 1))
+    layers = ([('tail', f'{p}_tail')] if 'tail' in stand else []) + [
+        ('leg_b', f'{p}_leg'), ('leg_f', f'{p}_leg'), ('torso', f'{p}_torso'), ('head', f'{p}_head'),
+        ('face', f'{p}_face_attack'), ('arm', f'{p}_arm_bare'), ('hat', f'{p}_hat')]
+    if p == 'h2':
+        layers += [('steam1', 'hero_steam'), ('steam2', 'hero_steam')]
+    syms[f'{p}_fall_mc'] = {'layers': animate(layers, keys, n + FALL_HOLD)}
+
+
+# ---- the cut-scenes' pose ----
+
+def scene_pose(syms, sym, c):
+    """The hero as the cut-scenes show him: planted on his shifting legs, his signature gun raised, his
+    chest breathing, the head and hat a beat behind it. Origin at the feet."""
+    p = c['pre']
+    g = SIGNATURE[sym]
+    stand = stand_parts(c)
+    up = -10 if g == 3 else -20
+    layers = [('legs', f'{p}_legs_stay')] + ([('tail', f'{p}_tail')] if 'tail' in stand else []) + [
+        ('torso', f'{p}_torso'), ('head', f'{p}_head'), ('hat', f'{p}_hat')]
+    if g == 3:
+        layers.append(('rocket', f'{p}_rocket'))
+    layers.append(('arm', f'{p}_arm{g}'))
+    n = 30
+    keys = []
+    for f in range(n):
+        a = math.sin(2 * math.pi * f / n)
+        b = math.sin(2 * math.pi * (f - 3) / n)
+        h = math.sin(2 * math.pi * (f - 6) / n)
+        d = {'legs': dict(loc=[0, -c['hip']])}
+        for part, lag in (('torso', a), ('head', b), ('hat', h), ('tail', h)):
+            if part in stand:
+                x, y, r = stand[part]
+                d[part] = dict(loc=[x, y - 1.6 * lag], rotate=r + (2 * h if part != 'torso' else 0))
+        x, y, r = stand['arm']
+        d['arm'] = dict(loc=[x, y - 1.6 * a], rotate=up + 2 * b)
+        if g == 3:
+            d['rocket'] = d['arm']
+        keys.append((f, d, f < n - 1))
+    syms[f'scene_{sym}'] = {'layers': animate(layers, keys, n)}

@@ -2,13 +2,12 @@
 import math
 
 from runart import *
-from heroes import HEROES, torso, head, hat, leg, arm
+from heroes import HEROES
 from enemies import standing_figure
 from props import GEM
 
 
 def build(sheet, syms):
-    c = HEROES['player_mc']
     sheet.add('scene_veil', '<rect x="-32" y="-1.6" width="64" height="30.4" fill="#1e0f0a" opacity=".55"/>', (-32, -1.6, 32, 28.8), cls='')
     # The cut-scenes' comic panel: a wooden frame around a little road of its own, lit like the game's road
     # (sun at the upper right, light from the upper left). Figures stand on its sand at y 380.
@@ -30,10 +29,12 @@ def build(sheet, syms):
              '<rect x="-404" y="76" width="808" height="348" rx="12" fill="none" class="ink"/>'
              + ''.join(f'<circle cx="{x}" cy="{y}" r="7" fill="#ffc93c" class="fine"/>' for x in (-408, 408) for y in (72, 428)))
     sheet.add('scene_frame', panel, (-424, 56, 424, 444), cls='')
-    sheet.add('scene_hero', f'<g transform="translate(0 -52)"><g transform="translate(-8 0) rotate(8)">{leg(c)}</g>'
-              f'<g transform="translate(8 0) rotate(-6)">{leg(c)}</g>{torso(c)}<g transform="translate(4 -50)">{head(c)}'
-              f'<g transform="translate(1 -51) rotate(-8)">{hat(c)}</g></g><g transform="translate(6 -36) rotate(-20)">{arm(c, 0)}</g></g>',
-              (-70, -200, 170, 10))
+    # The hero of the run: a frame for each character, labelled with its id; the game goes to the one
+    # being played. Each pose keeps its own clock, so none starts over when another is shown.
+    ids = list(HEROES)
+    syms['scene_hero_mc'] = {'layers': [{'name': sym, 'keyframes': [kf(f'scene_{sym}', index=i, visible=i == k, tweened=False)
+                                                                     for i in range(len(ids))]} for k, sym in enumerate(ids)]
+                             + [labels_layer([(i, sym) for i, sym in enumerate(ids)], len(ids))]}
     sheet.add('scene_zombie', standing_figure(1), (-90, -190, 50, 10))
     sheet.add('word_click', '<text font-size="44" fill="#fff6cf" stroke="#2b1510" stroke-width="7" transform="rotate(-8)">CLICK!</text>', (-4, -44, 170, 20), cls='')
     sheet.add('word_chomp', '<text font-size="60" fill="#e0392f" stroke="#2b1510" stroke-width="8" transform="rotate(-6)">CHOMP!</text>', (-4, -64, 260, 20), cls='')
@@ -68,9 +69,9 @@ def build(sheet, syms):
         rv = 20
         lay = [{'name': 'veil', 'keyframes': [kf('scene_veil', index=0, duration=4, alpha=0, scale=[25, 25]), kf('scene_veil', index=4, duration=total - 4, scale=[25, 25])]},
                {'name': 'frame', 'keyframes': [kf('scene_frame', index=0, duration=6, loc=[0, -600]), kf('scene_frame', index=6, duration=total - 6, loc=[0, 0])]},
-               {'name': 'hero', 'keyframes': [kf(index=0, duration=6),
-                                              kf('scene_hero', index=6, duration=8, loc=[-180, 380], scale=[1.2, 1.2]),
-                                              kf('scene_hero', index=14, duration=total - 14, loc=[-160 if villain != 'fall' else -110, 380],
+               {'name': 'hero', 'keyframes': [kf('scene_hero_mc', index=0, duration=6, loc=[-180, 380], scale=[1.2, 1.2], visible=False, tweened=False),
+                                              kf('scene_hero_mc', index=6, duration=8, loc=[-180, 380], scale=[1.2, 1.2]),
+                                              kf('scene_hero_mc', index=14, duration=total - 14, loc=[-160 if villain != 'fall' else -110, 380],
                                                  scale=[1.2, 1.2], rotate=0 if villain != 'fall' else -80)]},
                {'name': 'zombie', 'keyframes': [kf(index=0, duration=6), kf('scene_zombie', index=6, duration=10, loc=[300, 380], scale=[-1.3, 1.3], alpha=0),
                                                 kf('scene_zombie', index=16, duration=total - 16, loc=[90, 380], scale=[-1.3, 1.3])]},
@@ -96,7 +97,8 @@ def build(sheet, syms):
     lay = [{'name': 'veil', 'keyframes': [kf('scene_veil', index=0, duration=4, alpha=0, scale=[25, 25]), kf('scene_veil', index=4, duration=56, scale=[25, 25])]},
            {'name': 'frame', 'keyframes': [kf('scene_frame', index=0, duration=8, loc=[0, -600]), kf('scene_frame', index=8, duration=52)]},
            {'name': 'house', 'keyframes': [kf(index=0, duration=8), kf('house_building', index=8, duration=52, loc=[40, 262], scale=0.6)]},
-           {'name': 'hero', 'keyframes': [kf(index=0, duration=8)] + [kf('scene_hero', index=8 + 6 * i, duration=min(6, 52 - 6 * i), loc=[-150, 380 - (20 if i % 2 else 0)],
+           {'name': 'hero', 'keyframes': [kf('scene_hero_mc', index=0, duration=8, loc=[-150, 380], scale=[1.2, 1.2], visible=False, tweened=False)]
+            + [kf('scene_hero_mc', index=8 + 6 * i, duration=min(6, 52 - 6 * i), loc=[-150, 380 - (20 if i % 2 else 0)],
                                                                           scale=[1.2, 1.2], rotate=-6 if i % 2 else 6) for i in range(9)]},
            {'name': 'word', 'keyframes': [kf(index=0, duration=14), kf('word_yeehaw', index=14, duration=46, loc=[-380, 134])]}]
     for i in range(3):
