@@ -637,20 +637,23 @@ def stand_parts(c):
 
 
 def build_fall(syms, c):
-    """The death: a lurch forward, then the hero goes over backwards like a plank, his feet flying up;
-    he bounces once on his back, his arm flung up. His hat (the robot's stack, the big man's headband)
-    is knocked off at the lurch, spins away over his head and lands behind him with a wobble."""
+    """The death: a lurch forward, then the hero's feet fly out from under him and he goes over
+    backwards about his hips, bounces once on his back and lies with a leg and his arm up. His hat (the
+    robot's stack, the big man's headband) is knocked off at the lurch, spins away over his head and
+    lands behind him with a wobble."""
     p = c['pre']
     hip = c['hip']
     nx, ny = c['neck']
     stand = stand_parts(c)
-    length = hip - ny + 60
     lift = {'h5': 34, 'h3': 26, 'h2': 24}.get(p, 20)
-    # Turn of the whole body about the feet, frame by frame: the lurch, the fall, the bounce.
-    theta = [0, 4, 7, 8] + [8 - 100 * ((f - 3) / 8) ** 2 for f in range(4, 12)] + [-85, -84, -88, -90, -90, -90]
+    # The hips end where the lying body is centred on his shadow.
+    upper = -ny + 55
+    end_x = (upper - hip) / 2
+    # Turn of the upper body about the hips, frame by frame: the lurch, the fall, the bounce.
+    theta = [0, 4, 7, 8] + [8 - 98 * ((f - 3) / 8) ** 2 for f in range(4, 12)] + [-84, -88, -91, -90, -90, -90]
     head_lag = [0, -4, -6, -6, 2, 8, 12, 14, 14, 12, 8, 4, -22, -14, -4, -8, -8, -8]
     arm_swing = [0, 6, 10, 10, -10, -40, -70, -90, -100, -80, -50, -30, 30, 24, 10, 18, 20, 20]
-    kick = [0, 0, 2, 4, 8, 14, 22, 30, 36, 40, 40, 36, 20, 26, 30, 30, 30, 30]
+    kick = [0, 0, 2, 4, 8, 14, 20, 26, 30, 34, 34, 30, 16, 22, 24, 24, 24, 24]
     tail_whip = [0, -6, -10, -8, 6, 16, 24, 28, 26, 18, 10, 4, -40, -24, -8, -14, -12, -12]
     n = len(theta)
 
@@ -658,14 +661,17 @@ def build_fall(syms, c):
         th = theta[f]
         pr = min(1.0, max(0.0, -th / 90))
         bounce = -8 if f == 12 else 0
+        crouch = 3 * min(f, 3) / 3 if f <= 3 else 0
+        hx, hy = end_x * pr, -hip + (hip - lift) * pr + bounce + crouch
         x, y, r = stand[part]
-        rx, ry = rot((x, y), th)
-        return [rx + length / 2 * pr, ry - lift * pr + bounce], r + th
+        turn = th - (kick[f] if part.startswith('leg') else 0)
+        rx, ry = rot((x, y + hip), turn)
+        return [hx + rx, hy + ry], r + turn
 
     keys = []
     launch, land = 3, 14
     h_loc, h_rot = body(launch, 'hat')
-    land_x = body(n - 1, 'head')[0][0] - 50
+    land_x = body(n - 1, 'head')[0][0] - 75
     land_y = -6
     for f in range(n):
         d = {}
@@ -676,9 +682,9 @@ def build_fall(syms, c):
             elif part == 'arm':
                 r += arm_swing[f]
             elif part == 'leg_f':
-                r -= kick[f]
+                r -= kick[f] * 0.5
             elif part == 'leg_b':
-                r -= kick[f] * 0.4 + 10 * min(1.0, f / 11)
+                r += 10 * min(1.0, f / 11)
             elif part == 'tail':
                 r += tail_whip[f]
             d[part] = dict(loc=loc, rotate=r)
@@ -690,7 +696,7 @@ def build_fall(syms, c):
             r += head_lag[f]
         elif f < land:
             u = (f - launch) / (land - launch)
-            loc = [h_loc[0] + (land_x - h_loc[0]) * u, h_loc[1] + (land_y - h_loc[1]) * u - 4 * 90 * u * (1 - u)]
+            loc = [h_loc[0] + (land_x - h_loc[0]) * u, h_loc[1] + (land_y - h_loc[1]) * u - 4 * 130 * u * (1 - u)]
             r = h_rot - 345 * u
         else:
             loc = [land_x, land_y - (10 if f == land + 1 else 0)]
