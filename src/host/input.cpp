@@ -19,6 +19,7 @@ void Input::pollEvents() {
 }
 
 void Input::handle(const SDL_Event& e) {
+    window_.handle(e);
     switch (e.type) {
         case SDL_QUIT: sinks_.quit(); break;
         case SDL_WINDOWEVENT:

@@ -1,17 +1,21 @@
 # Sourced by the window tests: a virtual display of its own and the real game in a window on it.
-# game_window GAME: sets `work` (a scratch folder, removed at exit), DISPLAY, `pid` and `window`; the
-# game writes its debug lines to "$work/game.log" and its save under "$work/save".
+# game_window GAME [SCREEN [OPTIONS...]]: a screen of SCREEN (1280x800x24 when not given) and the game
+# started with OPTIONS (a window of 1024x640 when none are given). Sets `work` (a scratch folder, removed
+# at exit), DISPLAY, `pid` and `window`; the game writes its debug lines to "$work/game.log" and its save
+# under "$work/save".
 game_window() {
-    local game=$1
+    local game=$1 screen=${2:-1280x800x24}
+    shift $(($# < 2 ? $# : 2))
+    [ $# -gt 0 ] || set -- --windowed 1024x640
     work=$(mktemp -d)
     # The server picks a free display itself and writes its number, so that tests can run side by side.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=:$(head -n1 "$work/display")
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    SDL_AUDIODRIVER=dummy "$game" --windowed 1024x640 --save-dir "$work/save" --verbose >"$work/game.log" 2>&1 &
+    SDL_AUDIODRIVER=dummy "$game" "$@" --save-dir "$work/save" --verbose >"$work/game.log" 2>&1 &
     pid=$!
     # A loaded machine (the whole suite at once) can take many seconds to map the window.
     window=""
