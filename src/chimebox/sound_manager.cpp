@@ -11,7 +11,8 @@ std::string effectAsset(std::string_view name) { return std::string(kEffectPrefi
 
 SoundManager::SoundManager(platform::Audio& audio, TimerQueue& timers, Random& random,
                            std::function<double()> wallClockMs, SoundSettings settings,
-                           const std::string& folder, std::function<void(std::string_view)> debugLine)
+                           const std::string& folder, std::function<void(std::string_view)> debugLine,
+                           std::function<void(std::string_view)> faultLine)
     : audio_(audio),
       random_(random),
       wallClockMs_(std::move(wallClockMs)),
@@ -21,7 +22,7 @@ SoundManager::SoundManager(platform::Audio& audio, TimerQueue& timers, Random& r
         std::string path = folder + "/" + asset + std::string(kSoundExtension);
         std::string error;
         auto sound = audio.load(path, kind, error);
-        if (!sound) debugLine_(path + ": " + error);
+        if (!sound) faultLine(path + ": " + error);
         return sound;
     };
     for (std::size_t i = 0; i < kTrackAssets.size(); ++i) {

@@ -36,10 +36,11 @@ public:
     static constexpr std::size_t kRequestsKept = 65536;
 
     // Loads the five tracks and every effect from `folder` (files named after their assets, ".ogg");
-    // a file that fails to load gets one debug line and stays silent.
+    // a file that fails to load gets one line on `faultLine`, naming it and the fault, and stays silent.
     SoundManager(platform::Audio& audio, TimerQueue& timers, Random& random,
                  std::function<double()> wallClockMs, SoundSettings settings, const std::string& folder,
-                 std::function<void(std::string_view)> debugLine);
+                 std::function<void(std::string_view)> debugLine,
+                 std::function<void(std::string_view)> faultLine);
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 

@@ -23,7 +23,8 @@ std::string lower(std::string s) {
 
 Bytes readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot be opened");
+    std::error_code ec;
+    if (!in) throw std::runtime_error(fs::exists(file, ec) ? "cannot be opened" : "no such file");
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw std::runtime_error("cannot be read");
     return bytes;

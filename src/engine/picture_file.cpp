@@ -116,6 +116,13 @@ bool jpegTablesFit(std::span<const std::uint8_t> b) {
     return true;
 }
 
+// "not a readable PNG or JPEG", with the decoder's reason when it gave one.
+PictureError unreadable() {
+    const char* why = stbi_failure_reason();
+    return PictureError(why && *why ? fmt::format("not a readable PNG or JPEG ({})", why)
+                                    : std::string("not a readable PNG or JPEG"));
+}
+
 // Packs RGB bytes into 5:6:5 words in the same buffer; each word is written behind the bytes still to be
 // read. The baker's dithering leaves every channel on a 5:6:5 level, so this only drops repeated bits.
 void packRgb565(std::uint8_t* rgb, std::size_t pixels) {
@@ -130,6 +137,8 @@ void packRgb565(std::uint8_t* rgb, std::size_t pixels) {
 PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque, int maxSide) {
     if (bytes.empty()) throw PictureError("the file is empty");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw PictureError("the file is too large");
+    // The decoder leaves its reason from an earlier picture in place when it has none of its own.
+    stbi__g_failure_reason = nullptr;
     // The rows of the largest picture allowed, at four channels of 16 bits with a filter byte a row, or
     // twice the file for the decoder's copy of the compressed data.
     const std::size_t side = static_cast<std::size_t>(std::max(maxSide, 1));
@@ -141,11 +150,10 @@ PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque,
     // reader of the first bytes would take for it.
     const bool known = stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels);
     // The decoder refuses a header past its own limit without saying why; the size says it.
-    if (!known && !announcedPngSize(bytes, w, h))
-        throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
+    if (!known && !announcedPngSize(bytes, w, h)) throw unreadable();
     if (w > maxSide || h > maxSide)
         throw PictureError(fmt::format("{}x{} pixels is larger than {} a side", w, h, maxSide));
-    if (!known) throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
+    if (!known) throw unreadable();
     const PixelFormat format = png && channels == 2                                  ? PixelFormat::GreyAlpha
                                : png && channels == 3 && opaque == OpaquePng::Rgb565 ? PixelFormat::Rgb565
                                                                                      : PixelFormat::Rgba8;
@@ -153,9 +161,10 @@ PictureFile decodePicture(std::span<const std::uint8_t> bytes, OpaquePng opaque,
     stbi_uc* decoded =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, wanted);
     if (!decoded) {
-        if (std::string_view(stbi_failure_reason()) == "outofmem")
+        const char* why = stbi_failure_reason();
+        if (why && std::string_view(why) == "outofmem")
             throw PictureError("the picture needs more memory than its size allows");
-        throw PictureError(fmt::format("not a readable PNG or JPEG ({})", stbi_failure_reason()));
+        throw unreadable();
     }
 
     const std::size_t n = static_cast<std::size_t>(w) * h;

@@ -9,7 +9,11 @@ namespace bw::host {
 
 DesktopApp::DesktopApp(platform::Kind kind, int screenWidth, int screenHeight, bool verbose,
                        std::function<void(bool)> fullScreen)
-    : kind_(kind), width_(screenWidth), height_(screenHeight), verbose_(verbose), fullScreen_(std::move(fullScreen)) {}
+    : kind_(kind),
+      width_(screenWidth),
+      height_(screenHeight),
+      verbose_(verbose),
+      fullScreen_(std::move(fullScreen)) {}
 
 std::string DesktopApp::language() const {
     std::string code = "en";
@@ -29,8 +33,10 @@ void DesktopApp::setFullScreen(bool on) {
 }
 
 void DesktopApp::keepAwake(bool on) {
-    if (on) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void DesktopApp::openUrl(const std::string& url) {
@@ -40,6 +46,10 @@ void DesktopApp::openUrl(const std::string& url) {
 
 void DesktopApp::debugLine(std::string_view line) {
     if (verbose_) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+}
+
+void DesktopApp::faultLine(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
 }
 
 std::int64_t SystemClock::nowMs() const {

@@ -24,6 +24,7 @@ public:
     void exit() override { exitRequested_ = true; }
     void openUrl(const std::string& url) override;
     void debugLine(std::string_view line) override;
+    void faultLine(std::string_view line) override;
 
     bool exitRequested() const { return exitRequested_; }
     void setScreenSize(int width, int height) {

@@ -1,7 +1,9 @@
 #include "movie/library_loader.h"
 
 #include <fmt/format.h>
+
 #include <zip.h>
+#include <cctype>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -34,9 +36,14 @@ public:
             zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
             if (!zip_) zip_source_free(source);
         }
+        // libzip words "not a zip archive" itself; other reasons (a short file, a bad checksum) follow it.
+        int code = zip_error_code_zip(&error);
         std::string reason = zip_error_strerror(&error);
         zip_error_fini(&error);
-        if (!zip_) throw LibraryError(fmt::format("not a zip archive ({})", reason));
+        if (!reason.empty()) reason[0] = char(std::tolower(static_cast<unsigned char>(reason[0])));
+        if (!zip_)
+            throw LibraryError(code == ZIP_ER_NOZIP ? std::string("not a zip archive")
+                                                    : fmt::format("not a readable zip archive ({})", reason));
         zip_int64_t n = zip_get_num_entries(zip_, 0);
         for (zip_int64_t i = 0; i < n; ++i)
             if (const char* entry = zip_get_name(zip_, i, 0)) names_.emplace(entry, i);

@@ -29,6 +29,9 @@ public:
     virtual void openUrl(const std::string& url) = 0;
     // One debug line (shown only with --verbose).
     virtual void debugLine(std::string_view line) = 0;
+    // One line on a fault that the user should hear of, such as a file of the game that is missing or
+    // damaged: always shown.
+    virtual void faultLine(std::string_view line) = 0;
 };
 
 inline std::string_view kindName(Kind kind) {

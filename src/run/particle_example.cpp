@@ -18,6 +18,7 @@ ParticleExample::ParticleExample() {
     for (int k = 0; k < 3; ++k) {
         BytesPtr bytes = Game::assets().getByteArray(kProjects[k]);
         if (!bytes) {
+            // Said as the asset queue loaded, with its cause.
             Main::inst->platform().app.debugLine(std::string("particles: ") + kProjects[k] +
                                                  ".sde is missing");
             return;
@@ -26,7 +27,7 @@ ParticleExample::ParticleExample() {
         auto project = parseParticleProject(
             std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
         if (!project) {
-            Main::inst->platform().app.debugLine(std::string("particles/") + kProjects[k] + ".sde: " + error);
+            Main::inst->assetFault(std::string("particles/") + kProjects[k] + ".sde: " + error);
             return;
         }
         auto shared = std::make_shared<const ParticleProject>(std::move(*project));
@@ -36,8 +37,8 @@ ParticleExample::ParticleExample() {
             try {
                 t = Game::_movieCreator->library().createImage(e.picture)->sharedTexture();
             } catch (const std::exception&) {
-                Main::inst->platform().app.debugLine(std::string("particles/") + kProjects[k] +
-                                                     ".sde: no picture \"" + e.picture + "\"");
+                Main::inst->assetFault(std::string("particles/") + kProjects[k] + ".sde: no picture \"" +
+                                       e.picture + "\"");
             }
             pictures.push_back(t);
         }

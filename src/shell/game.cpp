@@ -98,7 +98,8 @@ void Game::start(AssetManager& assets) {
     sound_ = std::make_unique<SoundManager>(
         p.audio, c.timers, c.random, [&wall = p.wall] { return double(wall.nowMs()); },
         SoundSettings{[] { return SOUND; }, [] { return MUSIC; }}, p.assetsDir + "/sounds",
-        [this](std::string_view line) { debug(std::string(line)); });
+        [this](std::string_view line) { debug(std::string(line)); },
+        [this](std::string_view line) { main_.platform().app.faultLine(line); });
     _sound = sound_.get();
 }
 

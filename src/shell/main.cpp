@@ -62,8 +62,9 @@ Main::Main(Platform platform, Clocks& clocks) : platform_(std::move(platform)), 
     native_ = std::make_shared<Container>();
     running_ = true;
 
+    // The manager's lines are each about one file that it cannot use.
     assets_ = std::make_unique<AssetManager>(platform_.gpu, platform_.assetsDir, postToLaterFrame(), 1,
-                                             [this](const std::string& line) { debug(line); });
+                                             [this](const std::string& line) { assetFault(line); });
     for (const char* path : kQueue) assets_->enqueue(path);
     assets_->loadQueue([this](double ratio) {
         if (nativeBar_) nativeBar_->setRatio(float(ratio));
@@ -101,7 +102,9 @@ void Main::startGame() {
         auto parsed = parseBitmapFont(assets_->getByteArray(font).get(), assets_->getTexture(font), error);
         if (parsed)
             fonts_.add(font, std::move(parsed));
-        else
+        else if (assets_->getByteArray(font) && assets_->getTexture(font))
+            assetFault(fmt::format("fonts/{}.fnt: {}", font, error));
+        else  // a file of the font that is missing or unreadable has been reported as the queue loaded
             debug(fmt::format("fonts/{}.fnt: {}", font, error));
     }
     for (const std::string& line : missingLoosePictures(*assets_, platform_.assetsDir)) faultLine(line);
@@ -192,6 +195,11 @@ void Main::removeAsset(AssetManager& assets, const std::string& id, const std::s
         assets.removeAsset(id, AssetKind::ByteArray);
     else if (assetType == "texture")
         assets.removeAsset(id, AssetKind::Texture);
+}
+
+void Main::assetFault(const std::string& line) {
+    std::string said = platform_.assetsDir + "/" + line;
+    if (faultsSaid_.insert(said).second) platform_.app.faultLine(said);
 }
 
 PostToLaterFrame Main::postToLaterFrame() {

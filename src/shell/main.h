@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/assets.h"
@@ -64,6 +65,9 @@ public:
     void loadAsset(AssetManager& assets, const std::string& path, std::function<void()> onComplete);
     // Runs a step on a later frame of the framework's clock (asset and library loads).
     PostToLaterFrame postToLaterFrame();
+    // Says on the fault channel that a file of the asset folder cannot be used: `line` begins with the
+    // file's path below that folder and goes on with the fault. Each line is said once a launch.
+    void assetFault(const std::string& line);
     void removeAsset(AssetManager& assets, const std::string& id, const std::string& assetType = "byteArray");
 
 private:
@@ -83,6 +87,7 @@ private:
     std::shared_ptr<DisplayObject> nativePicture_;
     std::shared_ptr<ProgressBar> nativeBar_;
     Timer removeNativeTimer_;
+    std::set<std::string> faultsSaid_;
     bool running_ = false;
     bool exitRequested_ = false;
 };

@@ -182,7 +182,7 @@ TEST_F(PlayersTest, SilentPlaybackLoopsEndsAndHandsTheStreamToTheNewestTrack) {
     ASSERT_EQ(heard(audio).size(), 1u);
     EXPECT_EQ(heard(audio)[0].name, "b");
     EXPECT_FALSE(audio.load((folder.path() / "none.wav").string(), platform::SoundKind::Effect, error));
-    EXPECT_EQ(error, "cannot be opened");
+    EXPECT_EQ(error, "no such file");
 }
 
 }  // namespace

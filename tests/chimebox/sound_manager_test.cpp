@@ -23,7 +23,8 @@ protected:
         manager = std::make_unique<SoundManager>(
             audio, timers, random, [this] { return wallMs; },
             SoundSettings{[this] { return sound; }, [this] { return music; }}, folder.path().string(),
-            [this](std::string_view line) { debug.emplace_back(line); });
+            [this](std::string_view line) { debug.emplace_back(line); },
+            [this](std::string_view line) { faults.emplace_back(line); });
     }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
@@ -50,6 +51,7 @@ protected:
     bool sound = true;
     bool music = true;
     std::vector<std::string> debug;
+    std::vector<std::string> faults;
     std::unique_ptr<SoundManager> manager;
 };
 
@@ -57,14 +59,14 @@ using Names = std::vector<std::string>;
 
 TEST_F(SoundManagerTest, LoadsEverySoundAndNamesAFileThatFails) {
     EXPECT_TRUE(debug.empty());
+    EXPECT_TRUE(faults.empty());
     std::filesystem::remove(folder.path() / "snd_tik.ogg");
     { std::ofstream(folder.path() / "m_menu.ogg") << "not a sound"; }
-    debug.clear();
     make();
     Names expected = {(folder.path() / "m_menu.ogg").string() + ": not an Ogg Vorbis or WAV file",
-                      (folder.path() / "snd_tik.ogg").string() + ": cannot be opened"};
-    EXPECT_EQ(debug, expected);
-    debug.clear();
+                      (folder.path() / "snd_tik.ogg").string() + ": no such file"};
+    EXPECT_EQ(faults, expected);
+    EXPECT_TRUE(debug.empty());
     play("tik");
     play("menu");
     EXPECT_EQ(debug, (Names{"play sound: tik", "prob. no sound: snd_tik", "play sound: menu",

@@ -2,6 +2,7 @@
 // image factory.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -17,6 +18,11 @@ namespace {
 Json oneMovie() { return Json::array({movie("clip", Json::array({layer("a", Json::array({kf(0, 3)}))}))}); }
 
 BytesPtr shared(Bytes b) { return std::make_shared<const Bytes>(std::move(b)); }
+
+std::string lowercase(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
 
 TEST(LibraryLoad, CompletesOnALaterFrameAndMakesOneTextureAnAtlas) {
     FakeGpu gpu;
@@ -51,6 +57,9 @@ TEST(LibraryLoad, FaultsNameTheLibraryAndTheFault) {
     // An atlas whose header claims a picture 100 000 pixels wide.
     Bytes widePng = makePng(64, 64);
     widePng[16] = 0, widePng[17] = 0x01, widePng[18] = 0x86, widePng[19] = 0xA0;
+    // An atlas cut short inside its header, where the decoder has no reason of its own to give.
+    Bytes cutPng = makePng(64, 64);
+    cutPng.resize(30);
 
     struct Case {
         const char* what;
@@ -78,6 +87,8 @@ TEST(LibraryLoad, FaultsNameTheLibraryAndTheFault) {
          "atlas \"atlas0@2x.png\" is not in the archive"},
         {"bad atlas", shared(archiveOf(description(oneMovie()), "2", {{"atlas0@2x.png", bytesOf("nope")}})),
          "atlas \"atlas0@2x.png\": not a readable PNG"},
+        {"cut atlas", shared(archiveOf(description(oneMovie()), "2", {{"atlas0@2x.png", cutPng}})),
+         "atlas \"atlas0@2x.png\": not a readable PNG or JPEG"},
         {"unknown symbol", shared(archiveOf(unknownRef)), "shows \"ghost\", which the library lacks"},
     };
     for (const auto& c : cases) {
@@ -89,6 +100,10 @@ TEST(LibraryLoad, FaultsNameTheLibraryAndTheFault) {
         EXPECT_TRUE(r.error.starts_with("Animation library \"fixture\": ")) << r.error;
         EXPECT_NE(r.error.find(c.fault), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        // The cause is said once, and never as an empty pair of brackets.
+        std::string said = lowercase(r.error), fault = lowercase(c.fault);
+        EXPECT_EQ(said.find(fault, said.find(fault) + 1), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find("()"), std::string::npos) << r.error;
     }
 }
 

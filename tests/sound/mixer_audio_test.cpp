@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace bw {
@@ -73,10 +75,29 @@ TEST_F(MixerAudioTest, ABusyMixerLetsTheOldestEffectGo) {
     EXPECT_GT(audio->position(channels.back()), 0);
 }
 
-TEST_F(MixerAudioTest, AFileThatIsNoSoundFailsWithAReason) {
-    std::string error;
-    EXPECT_FALSE(audio->load("/nonexistent/snd_none.ogg", platform::SoundKind::Effect, error));
-    EXPECT_FALSE(error.empty());
+TEST_F(MixerAudioTest, AFileThatIsNoSoundFailsWithItsReasonSaidOnce) {
+    std::filesystem::path garbage = recording;
+    garbage.replace_extension(".ogg");
+    std::ofstream(garbage) << "not a sound at all";
+    struct Case {
+        std::string path;
+        platform::SoundKind kind;
+        const char* error;
+    } cases[] = {
+        {"/nonexistent/snd_none.ogg", platform::SoundKind::Effect, "no such file"},
+        {"/nonexistent/m_none.ogg", platform::SoundKind::Track, "no such file"},
+        {garbage.string(), platform::SoundKind::Effect, "not a readable sound ("},
+        {garbage.string(), platform::SoundKind::Track, "not a readable sound ("},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(audio->load(c.path, c.kind, error));
+        // The mixer's reason follows in brackets, never empty.
+        EXPECT_TRUE(error == c.error || (error.starts_with(c.error) &&
+                                         error.size() > std::strlen(c.error) + 1 && error.back() == ')'))
+            << c.path << ": " << error;
+    }
+    std::filesystem::remove(garbage);
 }
 
 }  // namespace

@@ -8,4 +8,8 @@ void HeadlessApp::debugLine(std::string_view line) {
     if (verbose) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
 }
 
+void HeadlessApp::faultLine(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+}
+
 }  // namespace bw::drive

@@ -24,6 +24,7 @@ public:
     void exit() override { exitAsked_ = true; }
     void openUrl(const std::string& url) override { links.push_back(url); }
     void debugLine(std::string_view line) override;
+    void faultLine(std::string_view line) override;
 
     bool verbose = false;
     bool exitAsked_ = false;

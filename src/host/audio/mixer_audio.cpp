@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 
 namespace bw::host {
 namespace {
@@ -60,6 +62,12 @@ MixerAudio::~MixerAudio() {
 
 std::optional<platform::Sound> MixerAudio::load(const std::string& path, platform::SoundKind kind,
                                                 std::string& error) {
+    // The mixer's own words for a missing file depend on the kind of sound ("with NULL src").
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "no such file";
+        return std::nullopt;
+    }
     Loaded loaded;
     if (kind == platform::SoundKind::Track) {
         loaded.music = Mix_LoadMUS(path.c_str());
@@ -76,7 +84,9 @@ std::optional<platform::Sound> MixerAudio::load(const std::string& path, platfor
         }
     }
     if (!loaded.chunk && !loaded.music) {
-        error = Mix_GetError();
+        std::string why = Mix_GetError();
+        if (!why.empty()) why[0] = char(std::tolower(static_cast<unsigned char>(why[0])));
+        error = why.empty() ? "not a readable sound" : "not a readable sound (" + why + ")";
         return std::nullopt;
     }
     sounds_.push_back(loaded);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -43,6 +44,11 @@ std::optional<double> wavLengthMs(std::ifstream& in, std::string& error) {
 
 std::optional<double> soundLengthMs(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "no such file";
+        return std::nullopt;
+    }
     if (!in) {
         error = "cannot be opened";
         return std::nullopt;
