@@ -19,6 +19,8 @@ cases=(
     "fonts/red_font_1.fnt removed no such file"
     "fonts/red_font_1.fnt garbage not a glyph descriptor"
     "fonts/white_font_4.png cut not a readable PNG or JPEG"
+    "fonts/rustler.ttf removed the display font cannot be loaded"
+    "fonts/rustler.ttf garbage the display font cannot be loaded"
     "particles/particle_hit.sde removed no such file"
     "particles/particle_hit.sde garbage the project is not a JSON"
     "textures/loading_background.jpg removed no such file"
