@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game full screen on a virtual display of 1920x1080 with no window manager, which
 # leaves the window at the size it was made with, and clicks where the window shows them: the title's
-# options button in its top right corner, the close button of the options, and the play button.
+# options button in its top right corner, the close button of the options, and, once the window is
+# made taller, the play button.
 # Usage: no_window_manager.sh GAME
 set -euo pipefail
 source "$(dirname "$0")/game_window.sh"
@@ -34,8 +35,11 @@ await "play sound: click"
 sleep 0.5
 click 871 196
 await "play sound: click" 2
-sleep 0.5
-click 640 597
+# A taller window letterboxes the stage 90 pixels down: the click is low on the play button, below it
+# but for the letterbox.
+xdotool windowsize "$window" 1280 900
+sleep 1
+click 640 760
 await "Run startAs player_mc"
 grep -q "W: 1280 " "$work/game.log" || fail "the stage was not fitted to the window's size"
 kill $pid
