@@ -1,14 +1,13 @@
 #include "movie/library_loader.h"
 
 #include <fmt/format.h>
-
 #include <zip.h>
-#include <cctype>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include <cctype>
 #include <chrono>
 #include <future>
 

@@ -43,12 +43,12 @@ std::optional<double> wavLengthMs(std::ifstream& in, std::string& error) {
 }  // namespace
 
 std::optional<double> soundLengthMs(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = "no such file";
         return std::nullopt;
     }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot be opened";
         return std::nullopt;
