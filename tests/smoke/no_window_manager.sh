@@ -13,34 +13,39 @@ fail() {
     kill $pid 2>/dev/null || true
     exit 1
 }
-# Waits up to 60 s until the log holds LINE at least COUNT times.
-await() {
-    local line=$1 count=${2:-1}
-    for _ in $(seq 600); do
-        [ "$(grep -cF "$line" "$work/game.log" || true)" -ge "$count" ] && return 0
+has() { [ "$(grep -cF "$1" "$work/game.log" || true)" -ge "${2:-1}" ]; }
+# Clicks at X Y, again every 2 s while the title's animation may still be bringing the button in, until
+# the log holds LINE COUNT times; fails after 90 s.
+click_until() {
+    local x=$1 y=$2 line=$3 count=${4:-1}
+    for _ in $(seq 45); do
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        for _ in $(seq 20); do
+            has "$line" "$count" && return 0
+            sleep 0.1
+        done
         kill -0 $pid 2>/dev/null || fail "the game ended while waiting for \"$line\""
-        sleep 0.1
     done
-    fail "never logged \"$line\""
+    fail "a click at $x,$y never brought \"$line\""
 }
-await "play sound: cover"
+# A loaded machine (the whole suite at once) can take a minute and more to reach the title.
+for _ in $(seq 1200); do
+    has "play sound: cover" && break
+    kill -0 $pid 2>/dev/null || fail "the game ended before the title"
+    sleep 0.1
+done
+has "play sound: cover" || fail "the title screen never came"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 # The clicks below are for a 1280x720 window: the stage of 1137x640 points at 1.125 pixels a point.
 [ "$size" = 1280x720 ] || fail "the window is $size, not the 1280x720 that a server without a window manager leaves"
-# The play button comes in with the title's animation.
-sleep 3
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-click 1209 79
-await "play sound: click"
+click_until 1209 79 "play sound: click"
 sleep 0.5
-click 871 196
-await "play sound: click" 2
+click_until 871 196 "play sound: click" 2
 # A taller window letterboxes the stage 90 pixels down: the click is low on the play button, below it
 # but for the letterbox.
 xdotool windowsize "$window" 1280 900
 sleep 1
-click 640 760
-await "Run startAs player_mc"
+click_until 640 760 "Run startAs player_mc"
 grep -q "W: 1280 " "$work/game.log" || fail "the stage was not fitted to the window's size"
 kill $pid
 echo "no window manager test: the stage fits the $size window and every click landed"
