@@ -7,7 +7,6 @@
 #include "services/mobile_ads.h"
 #include "shell/button.h"
 #include "shell/fatal_error.h"
-#include "shell/fault_line.h"
 #include "shell/main.h"
 #include "shell/popup.h"
 #include "texts/languages.h"
@@ -63,7 +62,7 @@ void Game::start(AssetManager& assets) {
     services_ = std::make_unique<MobileAdsAndInapps>(
         ServicesHooks{
             .debug = [this](const std::string& line) { debug(line); },
-            .fault = [](const std::string& line) { faultLine(line); },
+            .fault = [this](const std::string& line) { main_.platform().app.faultLine(line); },
             .continuation = [this](const std::string& name) { screens_.runContinuation(name); },
             .rewardComplete = [this](const std::string& result) { rewardComplete(result); },
             .showError = [this](const std::string& text) { showError(text); },

@@ -16,10 +16,10 @@ std::vector<std::string> missingLoosePictures(const AssetManager& assets,
                                               const std::filesystem::path& assetsDir) {
     std::vector<std::string> lines;
     for (const char* file : kFiles) {
-        if (assets.getTexture(AssetManager::assetName(file))) continue;
         std::error_code ec;
-        bool present = std::filesystem::is_regular_file(assetsDir / file, ec);
-        lines.push_back(std::string(file) + (present ? ": not a readable picture" : ": no such file"));
+        if (assets.getTexture(AssetManager::assetName(file)) || std::filesystem::exists(assetsDir / file, ec))
+            continue;
+        lines.push_back(std::string(file) + ": no such file");
     }
     return lines;
 }

@@ -11,8 +11,8 @@ namespace bw {
 
 class AssetManager;
 
-// One line for each picture that the textures folder below `assetsDir`, once loaded, lacks: naming its
-// file and whether it is absent or unreadable (the loader has said why in a debug line).
+// One line for each picture that the textures folder below `assetsDir`, once loaded, lacks as a file,
+// naming it. A file that is there but cannot be read is not among them: the loader has said why.
 std::vector<std::string> missingLoosePictures(const AssetManager& assets,
                                               const std::filesystem::path& assetsDir);
 

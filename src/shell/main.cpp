@@ -6,7 +6,6 @@
 #include "engine/image.h"
 #include "engine/painter.h"
 #include "shell/bitmap_font_file.h"
-#include "shell/fault_line.h"
 #include "shell/game.h"
 #include "shell/loose_pictures.h"
 #include "shell/popup.h"
@@ -107,7 +106,7 @@ void Main::startGame() {
         else  // a file of the font that is missing or unreadable has been reported as the queue loaded
             debug(fmt::format("fonts/{}.fnt: {}", font, error));
     }
-    for (const std::string& line : missingLoosePictures(*assets_, platform_.assetsDir)) faultLine(line);
+    for (const std::string& line : missingLoosePictures(*assets_, platform_.assetsDir)) assetFault(line);
     game_->start(*assets_);
     removeNativeTimer_ = clocks_.timers.start(150, 1, [this] {
         if (nativePicture_) nativePicture_->removeFromParent();

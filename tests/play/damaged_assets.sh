@@ -24,7 +24,9 @@ cases=(
     "particles/particle_hit.sde removed no such file"
     "particles/particle_hit.sde garbage the project is not a JSON"
     "textures/loading_background.jpg removed no such file"
-    "textures/loading_background.jpg cut not a readable PNG or JPEG (no SOF)"
+    "textures/loading_background.jpg cut not a readable PNG or JPEG ("
+    "textures/menu_bg@2x.png garbage not a readable PNG or JPEG ("
+    "textures/close_bt@2x.png removed no such file"
 )
 
 # Plays one case in its folder and writes its verdict there.

@@ -1,5 +1,5 @@
 // The textures folder as the start-up queue loads it: a picture that the game looks up by name and the
-// folder lacks, or holds unreadable, is named in one line.
+// folder lacks, or holds unreadable, is named in one line, by the loader when the file is there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,14 +21,18 @@ fs::path bakedAssets() {
     return dir ? fs::path(dir) : fs::path();
 }
 
+// The loader's lines, then those of the pictures it lacks.
 std::vector<std::string> linesFor(const fs::path& root) {
     test::FakeGpu gpu;
     test::FrameQueue frames;
-    AssetManager assets(gpu, root, frames.poster(), 1, [](const std::string&) {});
+    std::vector<std::string> lines;
+    AssetManager assets(gpu, root, frames.poster(), 1,
+                        [&](const std::string& line) { lines.push_back(line); });
     assets.enqueue("textures");
     assets.loadQueue({});
     frames.runAll();
-    return missingLoosePictures(assets, root);
+    for (std::string& line : missingLoosePictures(assets, root)) lines.push_back(std::move(line));
+    return lines;
 }
 
 TEST(LoosePictures, TheBakedFolderHoldsEveryOne) {
@@ -42,8 +46,10 @@ TEST(LoosePictures, AMissingOrDamagedOneIsNamed) {
     fs::copy(bakedAssets() / "textures", root / "textures");
     fs::remove(root / "textures/close_bt@2x.png");
     std::ofstream(root / "textures/velloria@2x.png", std::ios::trunc) << "not a picture";
-    EXPECT_EQ(linesFor(root), (std::vector<std::string>{"textures/velloria@2x.png: not a readable picture",
-                                                        "textures/close_bt@2x.png: no such file"}));
+    std::vector<std::string> lines = linesFor(root);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("textures/velloria@2x.png: not a readable PNG or JPEG")) << lines[0];
+    EXPECT_EQ(lines[1], "textures/close_bt@2x.png: no such file");
     fs::remove_all(root);
 }
 
