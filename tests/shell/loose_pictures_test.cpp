@@ -1,6 +1,7 @@
 // The textures folder as the start-up queue loads it: a picture that the game looks up by name and the
 // folder lacks, or holds unreadable, is named in one line, by the loader when the file is there.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,8 @@ TEST(LoosePictures, TheBakedFolderHoldsEveryOne) {
 }
 
 TEST(LoosePictures, AMissingOrDamagedOneIsNamed) {
-    fs::path root = fs::path(::testing::TempDir()) / "loose_pictures";
+    // Of this process alone: other builds on the machine may run the same test at once.
+    fs::path root = fs::path(::testing::TempDir()) / ("loose_pictures_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
     fs::copy(bakedAssets() / "textures", root / "textures");
