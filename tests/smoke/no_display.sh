@@ -21,7 +21,8 @@ fi
 
 headless SDL_VIDEODRIVER=offscreen "$game" --save-dir "$work/save" --verbose >"$work/log" 2>&1 &
 pid=$!
-for _ in $(seq 600); do
+# A loaded machine (the whole suite at once, under the sanitizers) can take minutes to reach the title.
+for _ in $(seq 1800); do
     grep -q "play sound: cover" "$work/log" && break
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
