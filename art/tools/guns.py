@@ -2,7 +2,9 @@
 The run's weapon panel, its weapon list and the loot (art/game/generator) and the shop's tiles draw them
 from here, so that a gun looks the same wherever the player meets it.
 
-    python3 art/tools/guns.py art/menu/shop     writes the shop's sheet of guns (guns.svg)
+    python3 art/tools/guns.py art/menu/shop      writes the shop's sheet of guns (guns.svg)
+    python3 art/tools/guns.py art/menu/saloon    writes the gunsmith's door sign (gun_sign.svg)
+    python3 art/tools/guns.py art/minigame/panel writes the bar game's end-panel revolver (revolver.svg)
 
 Guns face right. They are drawn in units of about a point at the shop's size, around the middle of
 their box; `picture` scales one into a box and keeps its outline at the width given in points.
@@ -110,16 +112,40 @@ def picture(key, width, height, ink=3.5):
             f'<g class="ink cel" style="stroke-width:{w_ink:.2f}">{body}</g></g>')
 
 
-def write_shop_sheet(folder):
+def shop_sheet():
     parts = []
     for i, key in enumerate(KEYS):
         parts.append(f'<g id="gun_{key}" transform="translate({150 + 300 * (i % 3)} {80 + 120 * (i // 3)})">'
                      f'{picture(key, 250, 68)}</g>')
     # The weapon tab's button shows the revolver.
     parts.append(f'<g id="tab_icon_guns" transform="translate(450 270)">{picture("revolver", 84, 50, ink=3)}</g>')
-    with open(os.path.join(folder, 'guns.svg'), 'w') as f:
-        f.write(document(960, 330, 'The shop\'s guns, drawn by art/tools/guns.py; origin at the middle of each.', parts))
+    return document(960, 330, 'The shop\'s guns, drawn by art/tools/guns.py; origin at the middle of each.', parts)
+
+
+def saloon_sheet():
+    # The sign hangs from two chains whose tops are at its origin, one to the cylinder and one to the sight.
+    chains = '<path d="M-14 0v29M48 0v31" stroke="#2b1510" stroke-width="3" stroke-dasharray="5 3"/>'
+    gun = f'<g transform="translate(0 60)">{picture("revolver", 112, 76)}</g>'
+    part = f'<g id="saloon_gun_sign" transform="translate(100 20)">{chains}{gun}</g>'
+    return document(200, 140, 'The gunsmith\'s door sign, drawn by art/tools/guns.py; origin at the tops of its chains.',
+                    [part])
+
+
+def minigame_sheet():
+    # Drawn large, as the end panel shows it at up to 0.9 of this size.
+    part = f'<g id="mg_revolver" transform="translate(120 80)">{picture("revolver", 200, 136, ink=4.5)}</g>'
+    return document(240, 160, 'The end panel\'s revolver, drawn by art/tools/guns.py; origin at its middle.', [part])
+
+
+SHEETS = {'shop': ('guns.svg', shop_sheet), 'saloon': ('gun_sign.svg', saloon_sheet),
+          'panel': ('revolver.svg', minigame_sheet)}
+
+
+def write_sheet(folder):
+    name, sheet = SHEETS[os.path.basename(os.path.normpath(folder))]
+    with open(os.path.join(folder, name), 'w') as f:
+        f.write(sheet())
 
 
 if __name__ == '__main__':
-    write_shop_sheet(sys.argv[1])
+    write_sheet(sys.argv[1])
