@@ -5,6 +5,7 @@ from here, so that a gun looks the same wherever the player meets it.
     python3 art/tools/guns.py art/menu/shop      writes the shop's sheet of guns (guns.svg)
     python3 art/tools/guns.py art/menu/saloon    writes the gunsmith's door sign (gun_sign.svg)
     python3 art/tools/guns.py art/minigame/panel writes the bar game's end-panel revolver (revolver.svg)
+    python3 art/tools/guns.py art/cover          writes the title hero's revolver (hero_gun.svg)
 
 Guns face right. They are drawn in units of about a point at the shop's size, around the middle of
 their box; `picture` scales one into a box and keeps its outline at the width given in points.
@@ -137,8 +138,19 @@ def minigame_sheet():
     return document(240, 160, 'The end panel\'s revolver, drawn by art/tools/guns.py; origin at its middle.', [part])
 
 
+def cover_sheet():
+    # The title hero's revolver, drawn from his feet as he is and placed in his hand: his arm hangs from
+    # the shoulder at (6, -88), turned 62 degrees, and the hand holds the grip at (44, 0) along it. It lies
+    # under the hero, so that his hand closes over the grip.
+    gun = f'<g transform="translate(66 -8)">{picture("revolver", 58, 40, ink=2.3)}</g>'
+    part = (f'<g id="cover_hero_gun" transform="translate(100 300)">'
+            f'<g transform="scale(1.55) translate(6 -88) rotate(62)">{gun}</g></g>')
+    return document(300, 340, 'The title hero\'s revolver, drawn by art/tools/guns.py; origin at the hero\'s feet.',
+                    [part])
+
+
 SHEETS = {'shop': ('guns.svg', shop_sheet), 'saloon': ('gun_sign.svg', saloon_sheet),
-          'panel': ('revolver.svg', minigame_sheet)}
+          'panel': ('revolver.svg', minigame_sheet), 'cover': ('hero_gun.svg', cover_sheet)}
 
 
 def write_sheet(folder):
