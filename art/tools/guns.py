@@ -3,7 +3,7 @@ The run's weapon panel, its weapon list and the loot (art/game/generator) and th
 from here, so that a gun looks the same wherever the player meets it.
 
     python3 art/tools/guns.py art/menu/shop      writes the shop's sheet of guns (guns.svg)
-    python3 art/tools/guns.py art/menu/saloon    writes the gunsmith's door sign (gun_sign.svg)
+    python3 art/tools/guns.py art/menu/saloon    writes the gunsmith's door sign and the barman's shotgun (guns.svg)
     python3 art/tools/guns.py art/minigame/panel writes the bar game's end-panel revolver (revolver.svg)
     python3 art/tools/guns.py art/cover          writes the title hero's revolver (hero_gun.svg)
 
@@ -127,9 +127,18 @@ def saloon_sheet():
     # The sign hangs from two chains whose tops are at its origin, one to the cylinder and one to the sight.
     chains = '<path d="M-14 0v29M48 0v31" stroke="#2b1510" stroke-width="3" stroke-dasharray="5 3"/>'
     gun = f'<g transform="translate(0 60)">{picture("revolver", 112, 76)}</g>'
-    part = f'<g id="saloon_gun_sign" transform="translate(100 20)">{chains}{gun}</g>'
-    return document(200, 140, 'The gunsmith\'s door sign, drawn by art/tools/guns.py; origin at the tops of its chains.',
-                    [part])
+    sign = f'<g id="saloon_gun_sign" transform="translate(100 20)">{chains}{gun}</g>'
+    # The barman's shotgun in both hands, aimed left at the window; joint at the middle of his chest, the
+    # muzzle at (-143, -79). Along the gun the muzzle is at x -172, his back hand at the wrist of the stock.
+    sleeve = '<g class="ink cel"><path d="M-52 32q-10-28 0-58 20 4 40 16l-6 16q-16-6-24-2z" fill="#f6e7c1"/></g>'
+    shotgun = f'<g transform="translate(-56 5.5) scale(-1 1)">{picture("shootgun", 232, 54)}</g>'
+    front_hand = '<g class="ink cel"><ellipse cx="-84" cy="9" rx="12" ry="10" fill="#e9a870"/></g>'
+    back = ('<g class="ink cel"><path d="M52-22q10 30-36 24l2-18q16 0 20-12z" fill="#f6e7c1"/></g>'
+            '<g class="ink cel"><ellipse cx="8" cy="0" rx="11" ry="10" fill="#e9a870"/></g>')
+    held = (f'<g id="barman_gun" transform="translate(420 100)">{sleeve}'
+            f'<g transform="translate(10 -5) rotate(25)">{shotgun}{front_hand}</g>{back}</g>')
+    return document(560, 200, 'The saloon\'s guns, drawn by art/tools/guns.py: the gunsmith\'s sign, origin at the tops '
+                    'of its chains, and the barman\'s shotgun.', [sign, held])
 
 
 def minigame_sheet():
@@ -149,7 +158,7 @@ def cover_sheet():
                     [part])
 
 
-SHEETS = {'shop': ('guns.svg', shop_sheet), 'saloon': ('gun_sign.svg', saloon_sheet),
+SHEETS = {'shop': ('guns.svg', shop_sheet), 'saloon': ('guns.svg', saloon_sheet),
           'panel': ('revolver.svg', minigame_sheet), 'cover': ('hero_gun.svg', cover_sheet)}
 
 
