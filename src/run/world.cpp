@@ -152,6 +152,7 @@ void World::IniBg() {
     addChild(particle);
     stillSp = std::make_shared<Container>();
     stillSp->touchable = false;
+    stillSp->visible = false;
     addChild(stillSp);
     gameSp = std::make_shared<Container>();
     addChild(gameSp);
@@ -210,6 +211,8 @@ void World::RFP(const DisplayPtr& obj) {
 }
 
 void World::EnterFrame() {
+    // What a shake uncovers is a screen of fill under the scene: drawn only while the scene is moved.
+    stillSp->visible = gameSp->x != 0 || gameSp->y != 0;
     if (pause || !startGame) return;
     if (runBack)
         bg->MoveObjectBack();

@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
-"""What a shake uncovers is scenery: a barrel's blast throws the scene 320 points down and 160 up, a crate's
-20 points each way, and under the scene still sky and sand cover the whole stage at each shape of
-screen. Usage: shake_fill.py DRIVER"""
+"""What a shake uncovers is scenery: while a blast or a broken crate moves the scene, still sky and sand
+cover the whole stage under it at each shape of screen; while the scene stands still they are not
+drawn, as the scene covers them. Usage: shake_fill.py DRIVER"""
 import json
 import subprocess
 import sys
 import tempfile
 
-NORMAL = """until window cover 600
+START = """until window cover 600
 set tutorial.first true
 set countPlay 4
 switch game
 wait 20
+tree
+autoplay 20000 run.shaken true
 tree
 """
 
@@ -31,16 +33,19 @@ def main():
         scale = min(w / 960, h / 640)
         stage_w, stage_h = w / scale, h / scale
         with tempfile.TemporaryDirectory() as save:
-            out = subprocess.run([driver, "--size", size, "--save-dir", save], input=NORMAL, capture_output=True,
+            out = subprocess.run([driver, "--size", size, "--save-dir", save], input=START, capture_output=True,
                                  text=True)
         if out.returncode != 0:
             faults.append(f"{size}: the driver failed: {out.stderr.strip()[-300:]}")
             continue
-        tree = json.loads(out.stdout.strip().splitlines()[-1])["tree"]
-        sky = next(find(tree, "sky_fill"), None)
-        sand = next(find(tree, "sand_fill"), None)
+        trees = [json.loads(line)["tree"] for line in out.stdout.splitlines() if '"tree"' in line]
+        still, shaken = trees[0], trees[-1]
+        if next(find(still, "sky_fill"), None) or next(find(still, "sand_fill"), None):
+            faults.append(f"{size}: the fills are drawn under a scene that stands still")
+        sky = next(find(shaken, "sky_fill"), None)
+        sand = next(find(shaken, "sand_fill"), None)
         if not sky or not sand:
-            faults.append(f"{size}: nothing lies under the scene")
+            faults.append(f"{size}: nothing lies under the shaken scene")
             continue
         sx, sy, sw, sh = sky["bounds"]
         tx, ty, tw, th = sand["bounds"]

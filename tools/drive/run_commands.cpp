@@ -59,6 +59,7 @@ json runState() {
             {"hp", w->hero->hp},
             {"hpMax", w->hero->hpMax},
             {"pause", w->pause},
+            {"shaken", w->gameSp->x != 0 || w->gameSp->y != 0},
             {"runBack", w->runBack},
             {"weapon", std::string(weaponKey(w->hero->attackType))},
             {"ammo", ammo},
