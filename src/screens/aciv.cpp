@@ -90,7 +90,8 @@ void Aciv::build() {
         enemy->goTo(row->death ? 1 : 0).stop();
         if (auto frame = card->getChildByName("frame")) {
             frame->touchable = false;
-            fitInside(*enemy, frame->getBounds(card.get()), *card);
+            if (auto bust = enemy->getChildByName("portrait"))
+                seatPortrait(*enemy, *bust, frame->getBounds(card.get()), *card);
         }
         MoviePtr box = childMovie(layer, "bt");
         box->goTo(row->rewarded ? 3 : (row->death ? 1 : 0)).playChildrenOnly();

@@ -68,11 +68,12 @@ void ArtefactWindow::selectCurrentArt() {
             enemy->x = enemyX_, enemy->y = enemyY_;
             enemy->scaleX = enemy->scaleY = enemyScale_;
         }
-        // The portrait stands whole inside the card's picture, the two strips of its backdrop.
+        // The portrait stands whole inside the card's picture, the two strips of its backdrop, on its lower
+        // edge.
         Rect picture = childMovie(artefact, "up")->getBounds(artefact.get());
         Rect lower = childMovie(artefact, "down")->getBounds(artefact.get());
         picture.height = lower.bottom() - picture.y;
-        fitInside(*enemy, picture, *artefact);
+        if (auto bust = enemy->getChildByName("portrait")) seatPortrait(*enemy, *bust, picture, *artefact);
         if (auto num = std::dynamic_pointer_cast<TextField>(artefact->getChildByName("num_txt")))
             num->setText("x" + std::to_string(boss->card));
     }

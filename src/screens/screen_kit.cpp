@@ -44,6 +44,8 @@ MoviePtr childMovie(const DisplayObject* parent, const std::string& path) {
     return std::dynamic_pointer_cast<Movie>(c->getChildByPath(path));
 }
 
+namespace {
+
 void fitInside(DisplayObject& picture, Rect frame, const DisplayObject& space) {
     Rect own = picture.getBounds(&space);
     if (own.width <= 0 || own.height <= 0) return;
@@ -55,6 +57,18 @@ void fitInside(DisplayObject& picture, Rect frame, const DisplayObject& space) {
     if (own.right() > frame.right()) picture.x -= own.right() - frame.right();
     if (own.y < frame.y) picture.y += frame.y - own.y;
     if (own.bottom() > frame.bottom()) picture.y -= own.bottom() - frame.bottom();
+}
+
+}  // namespace
+
+void seatPortrait(Container& picture, const DisplayObject& bust, Rect frame, const DisplayObject& space) {
+    fitInside(picture, frame, space);
+    picture.y += frame.bottom() - bust.getBounds(&space).bottom();
+    for (int i = 0; i < picture.numChildren(); ++i) {
+        DisplayObject& child = *picture.getChildAt(i);
+        const float over = child.getBounds(&space).bottom() - frame.bottom();
+        if (&child != &bust && over > 0) child.y -= over / picture.scaleY;
+    }
 }
 
 void holdFrame(Movie& movie, const MoviePosition& frame) { movie.goTo(frame).playChildrenOnly(); }

@@ -35,9 +35,10 @@ inline MoviePtr childMovie(const std::shared_ptr<DisplayObject>& parent, const s
     return childMovie(parent.get(), path);
 }
 
-// Shrinks a picture about its own origin until it fits `frame` (in `space`), and moves it the least that
-// puts it wholly inside: a portrait in its frame.
-void fitInside(DisplayObject& picture, Rect frame, const DisplayObject& space);
+// Shrinks a portrait about its own origin until it fits `frame` (in `space`), moves it the least that puts
+// it wholly inside, and stands its child `bust` on the frame's bottom edge, so that where the bust ends it
+// runs on under the frame; any other child that then pokes out below rises back in.
+void seatPortrait(Container& picture, const DisplayObject& bust, Rect frame, const DisplayObject& space);
 
 // Puts a movie on a frame and lets only its nested movies play.
 void holdFrame(Movie& movie, const MoviePosition& frame);

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Every boss's portrait on the trophy gallery's cards lies whole inside the card's picture frame, and so
-does the portrait on the boss card of the artefact window, for each of the cards it steps through, at each
-shape of screen. Usage: gallery_portraits.py DRIVER"""
+"""Every boss's portrait on the trophy gallery's cards lies whole inside the card's picture frame and stands
+on its bottom edge, and so does the portrait on the boss card of the artefact window, for each of the cards
+it steps through, at each shape of screen. No portrait is cut by a window of its own: fitted by what it
+shows, such a cut's straight edges would stand inside the frame. Usage: gallery_portraits.py DRIVER"""
 import json
+import os
+import re
 import subprocess
 import sys
 import tempfile
 
 # The picture frame of a card, in the card's points from the poster's top middle.
 FRAME = (-140, 120, 140, 340)
+FLOOR = 338.5  # the inner edge of the frame's bottom line
+INK = 1.75  # the poster's outline reaches this far out of its edges
 SLACK = 1
 SCRIPT = """until window cover 900
 set tutorial.mm true
@@ -63,6 +68,10 @@ def boss_card_faults(size, trees):
             faults.append(f"{size}: the boss card lacks its picture or its portrait")
             continue
         x, y, w, h = enemy
+        bust = next(find(card, "portrait"), None)
+        if bust and abs(bust["bounds"][1] + bust["bounds"][3] - (down[1] + down[3])) > SLACK:
+            faults.append(f"{size}: boss card {n + 1}'s portrait ends at {bust['bounds'][1] + bust['bounds'][3]:.0f}, "
+                          f"not on its picture's bottom edge {down[1] + down[3]:.0f}")
         if x < up[0] - SLACK or y < up[1] - SLACK or x + w > up[0] + up[2] + SLACK or y + h > down[1] + down[3] + SLACK:
             faults.append(f"{size}: boss card {n + 1}'s portrait [{x:.0f}, {y:.0f}, {x + w:.0f}, {y + h:.0f}] leaves "
                           f"its picture [{up[0]:.0f}, {up[1]:.0f}, {up[0] + up[2]:.0f}, {down[1] + down[3]:.0f}]")
@@ -76,8 +85,18 @@ def find(node, name):
         yield from find(c, name)
 
 
+def clipped_portraits():
+    """The gallery's portraits whose art clips them to a window of their own."""
+    art = os.path.join(os.path.dirname(__file__), "..", "..", "art", "menu")
+    used = set(re.findall(r"ref: (portrait_enemy\w+)", open(os.path.join(art, "aciv", "aciv.yaml")).read()))
+    sheet = open(os.path.join(art, "windows", "windows.svg")).read()
+    groups = re.findall(r'<g id="(portrait_\w+)"[^>]*>(.*?)\n</g>', sheet, re.S)
+    return sorted(pid for pid, body in groups if pid in used and "clip-path" in body)
+
+
 def main():
-    driver, faults = sys.argv[1], []
+    driver = sys.argv[1]
+    faults = [f"{pid} is cut by a clip of its own" for pid in clipped_portraits()]
     for size in ["1024x768", "1920x1080", "2520x1080"]:
         with tempfile.TemporaryDirectory() as save:
             out = subprocess.run([driver, "--size", size, "--save-dir", save], input=SCRIPT, capture_output=True,
@@ -92,7 +111,7 @@ def main():
         for card in cards:
             poster = next(find(card, "poster"))
             # The poster reaches 170 points left of the card's origin and its shadow 180 right.
-            left, top = poster["bounds"][0] + 170, poster["bounds"][1]
+            left, top = poster["bounds"][0] + 170 + INK, poster["bounds"][1] + INK
             name = next((t["text"] for t in card_texts(card)), "?")
             for p in find(card, "portrait"):
                 x, y, w, h = p["bounds"]
@@ -100,6 +119,9 @@ def main():
                 if x < fx0 - SLACK or y < fy0 - SLACK or x + w > fx1 + SLACK or y + h > fy1 + SLACK:
                     faults.append(f"{size}: {name}'s portrait [{x:.0f}, {y:.0f}, {x + w:.0f}, {y + h:.0f}] leaves its "
                                   f"frame [{fx0:.0f}, {fy0:.0f}, {fx1:.0f}, {fy1:.0f}]")
+                if abs(y + h - top - FLOOR) > SLACK:
+                    faults.append(f"{size}: {name}'s portrait ends at {y + h:.0f}, not on its frame's bottom edge "
+                                  f"{top + FLOOR:.0f}")
         with tempfile.TemporaryDirectory() as save:
             out = subprocess.run([driver, "--size", size, "--save-dir", save], input=BOSS_CARDS,
                                  capture_output=True, text=True)
