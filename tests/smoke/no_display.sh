@@ -19,7 +19,9 @@ if [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q "no display" "$work/err"; then
     exit 1
 fi
 
-headless SDL_VIDEODRIVER=offscreen "$game" --save-dir "$work/save" --verbose >"$work/log" 2>&1 &
+# Started by env alone, which becomes the game, so that $pid is the game's own and the trap ends it.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen "$game" --save-dir "$work/save" \
+    --verbose >"$work/log" 2>&1 &
 pid=$!
 # A loaded machine (the whole suite at once, under the sanitizers) can take minutes to reach the title.
 for _ in $(seq 1800); do
