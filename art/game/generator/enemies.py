@@ -137,13 +137,13 @@ def kind_granny():
             '<path d="M-30-4q30 8 62 0" stroke="#f6e7c1" stroke-width="4" fill="none"/>')
     hat = ('<path d="M-32-34q-4-40 30-42 34 2 30 42-10-18-30-18t-30 18z" fill="#f6e7c1"/><path d="M-32-34l-6 14m68-14l6 14" class="line"/>'
            '<circle cx="22" cy="-62" r="10" fill="#d8d0c0"/>')
-    specs = '<path d="M-36-38h16m2 0h22M-20-38q1 6 2 0" class="line"/><circle cx="-28" cy="-38" r="9" fill="none" class="fine"/>'
+    spectacles = '<path d="M-36-38h16m2 0h22M-20-38q1 6 2 0" class="line"/><circle cx="-28" cy="-38" r="9" fill="none" class="fine"/>'
     cane = ('<path d="M0-6v44" stroke="#7a4a2a" stroke-width="6"/><path d="M0-6q2-12 12-8" stroke="#7a4a2a" stroke-width="6" fill="none"/>',
             (-6, -20, 18, 42))
     return dict(sk=sk, hip=30, hips=[(10, -4), (-8, -4)], sh=[(-6, -56), (4, -54)], neck=(-16, -64),
                 parts=dict(leg=leg(30, sk, None, pants_len=0, thick=7, shoe='#3b2118'), arm=arm(62, sk, '#b25be0', thick=7, hand='fist'),
                            body=(body, (-36, -76, 36, 8)),
-                           head=head(sk, 0.9, 0.9, eyes=(7, 10), extra=specs), hat=(hat, (-42, -80, 40, -16)), prop=cane),
+                           head=head(sk, 0.9, 0.9, eyes=(7, 10), extra=spectacles), hat=(hat, (-42, -80, 40, -16)), prop=cane),
                 base=dict(leg_b=-8, leg_f=10, arm_b=20, arm_f=-6, torso=-34, head=16),
                 gait=dict(stride=14, bob=3, sway=3, arms=10, lag=6, kind='hobble'), death='face', upright=True)
 
