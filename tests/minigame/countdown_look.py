@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The bar game's countdown counts in the game's outlined numerals (a bitmap font), from "3" to "GO!!!".
 Usage: countdown_look.py DRIVER"""
-import json
-import subprocess
+import os
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from drive_tree import failure, play, trees
 
 SCRIPT = """until window cover 900
 set tutorial.first true
@@ -36,13 +37,11 @@ def texts(node):
 
 
 def main():
-    with tempfile.TemporaryDirectory() as save:
-        out = subprocess.run([sys.argv[1], "--save-dir", save], input=SCRIPT, capture_output=True, text=True)
-    if out.returncode != 0:
-        sys.exit(f"the driver failed: {out.stderr.strip()[-300:]}")
-    trees = [json.loads(l)["tree"] for l in out.stdout.splitlines() if '"tree"' in l]
+    out = play(sys.argv[1], SCRIPT)
+    if failure("the countdown", out):
+        sys.exit(failure("the countdown", out))
     faults = []
-    for tree, want in zip(trees, ["3", "GO!!!"]):
+    for tree, want in zip(trees(out.stdout), ["3", "GO!!!"]):
         shown = [t for t in texts(tree) if t["text"] == want]
         if not shown:
             faults.append(f'the countdown does not show "{want}"')

@@ -3,25 +3,18 @@
 
 Usage: boss_faces.py DRIVER SCRIPT...  Each SCRIPT is a boss fight; its lines up to the boss's arrival
 set the fight up, then the bot plays on and the visible tree is read every few seconds."""
-import json
 import os
-import subprocess
 import sys
-import tempfile
 from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from drive_tree import failure, find, play, trees
 
 SIZES = ["1024x768", "1920x1080", "2520x1080"]
 # The middle of the face lies below this line of the screen, clear of the life bar above it.
 FACE_LINE = 110
 FACE_LAYERS = ["face", "rider_head", "head"]
 LOOKS = 6
-
-
-def find(node, name):
-    if node.get("name") == name:
-        yield node
-    for c in node.get("children", []):
-        yield from find(c, name)
 
 
 def fight(script):
@@ -39,18 +32,13 @@ def fight(script):
 def run(driver, script, size):
     first = open(script).readline()
     extra = first[2:].split() if first.startswith("#!") else []
-    with tempfile.TemporaryDirectory() as save:
-        out = subprocess.run([driver, "--size", size, "--save-dir", save, *extra], input=fight(script),
-                             capture_output=True, text=True)
+    out = play(driver, fight(script), "--size", size, *extra)
     where = f"{os.path.basename(script)} at {size}"
-    if out.returncode != 0:
-        return [f"{where}: the driver failed: {out.stderr.strip()[-300:]}"]
+    if failure(where, out):
+        return [failure(where, out)]
     faults, seen = [], 0
-    for line in out.stdout.splitlines():
-        answer = json.loads(line)
-        if "tree" not in answer:
-            continue
-        for boss in find(answer["tree"], "boss"):
+    for tree in trees(out.stdout):
+        for boss in find(tree, "boss"):
             layers = {c["name"]: c["bounds"] for c in boss.get("children", [])}
             face = next((layers[n] for n in FACE_LAYERS if n in layers), None)
             if face is None or face[2] == 0:

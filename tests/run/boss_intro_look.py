@@ -2,11 +2,12 @@
 """The boss intro at each shape of screen, for a small, a tall, a long and a wide boss: the boss stands
 whole on the screen and clear of the skull badge with the kill count, and its name lies along the middle
 of its ribbon. Usage: boss_intro_look.py DRIVER"""
-import json
 import math
-import subprocess
+import os
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from drive_tree import failure, find, play, stage_size, trees
 
 # Runs past so many bosses, and the boss then met: the Turkey Rider, El Zombo, the Zombie Train, Big Dude.
 FIGHTS = {0: 7, 3: 4, 4: 5, 10: 0}
@@ -27,13 +28,6 @@ until run.pause true 3000
 wait 60
 tree
 """
-
-
-def find(node, name):
-    if node.get("name") == name:
-        yield node
-    for c in node.get("children", []):
-        yield from find(c, name)
 
 
 def middle(b):
@@ -67,18 +61,13 @@ def check(where, tree, stage_w, stage_h):
 def main():
     driver, faults = sys.argv[1], []
     for size in ["1024x768", "1920x1080", "2520x1080"]:
-        w, h = map(int, size.split("x"))
-        scale = min(w / 960, h / 640)
         for code, boss in FIGHTS.items():
-            with tempfile.TemporaryDirectory() as save:
-                out = subprocess.run([driver, "--size", size, "--save-dir", save], input=script(code, boss),
-                                     capture_output=True, text=True)
+            out = play(driver, script(code, boss), "--size", size)
             where = f"boss {boss} at {size}"
-            if out.returncode != 0:
-                faults.append(f"{where}: the driver failed: {out.stderr.strip()[-300:]}")
+            if failure(where, out):
+                faults.append(failure(where, out))
                 continue
-            tree = json.loads(out.stdout.strip().splitlines()[-1])["tree"]
-            faults += check(where, tree, w / scale, h / scale)
+            faults += check(where, trees(out.stdout)[-1], *stage_size(size))
     for f in faults:
         print(f)
     sys.exit(1 if faults else 0)

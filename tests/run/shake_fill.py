@@ -2,10 +2,11 @@
 """What a shake uncovers is scenery: while a blast or a broken crate moves the scene, still sky and sand
 cover the whole stage under it at each shape of screen; while the scene stands still they are not
 drawn, as the scene covers them. Usage: shake_fill.py DRIVER"""
-import json
-import subprocess
+import os
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from drive_tree import failure, find, play, stage_size, trees
 
 START = """until window cover 600
 set tutorial.first true
@@ -18,28 +19,17 @@ tree
 """
 
 
-def find(node, name):
-    if node.get("name") == name:
-        yield node
-    for c in node.get("children", []):
-        yield from find(c, name)
-
-
 def main():
     driver = sys.argv[1]
     faults = []
     for size in ["1024x768", "1920x1080", "2520x1080"]:
-        w, h = map(int, size.split("x"))
-        scale = min(w / 960, h / 640)
-        stage_w, stage_h = w / scale, h / scale
-        with tempfile.TemporaryDirectory() as save:
-            out = subprocess.run([driver, "--size", size, "--save-dir", save], input=START, capture_output=True,
-                                 text=True)
-        if out.returncode != 0:
-            faults.append(f"{size}: the driver failed: {out.stderr.strip()[-300:]}")
+        stage_w, stage_h = stage_size(size)
+        out = play(driver, START, "--size", size)
+        if failure(size, out):
+            faults.append(failure(size, out))
             continue
-        trees = [json.loads(line)["tree"] for line in out.stdout.splitlines() if '"tree"' in line]
-        still, shaken = trees[0], trees[-1]
+        answered = trees(out.stdout)
+        still, shaken = answered[0], answered[-1]
         if next(find(still, "sky_fill"), None) or next(find(still, "sand_fill"), None):
             faults.append(f"{size}: the fills are drawn under a scene that stands still")
         sky = next(find(shaken, "sky_fill"), None)

@@ -3,19 +3,20 @@
 on its bottom edge, and so does the portrait on the boss card of the artefact window, for each of the cards
 it steps through, at each shape of screen. No portrait is cut by a window of its own: fitted by what it
 shows, such a cut's straight edges would stand inside the frame. Usage: gallery_portraits.py DRIVER"""
-import json
 import os
 import re
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from drive_tree import failure, find, play, trees
 
 # The picture frame of a card, in the card's points from the poster's top middle.
 FRAME = (-140, 120, 140, 340)
 FLOOR = 338.5  # the inner edge of the frame's bottom line
 INK = 1.75  # the poster's outline reaches this far out of its edges
 SLACK = 1
-SCRIPT = """until window cover 900
+# A player past the saloon's first steps, with nothing to greet him on entry.
+VETERAN = """until window cover 900
 set tutorial.mm true
 set tutorial.shop true
 set tutorial.mini true
@@ -24,23 +25,15 @@ set tutorial.feb2019hero true
 set tutorial.first true
 set countPlay 4
 set tutorial.lastBonusDayTime 1767225600000
-switch menu
+"""
+SCRIPT = VETERAN + """switch menu
 wait 10
 switch aciv
 wait 300
 tree
 """
 
-BOSS_CARDS = """until window cover 900
-set tutorial.mm true
-set tutorial.shop true
-set tutorial.mini true
-set tutorial.mmachiv true
-set tutorial.feb2019hero true
-set tutorial.first true
-set countPlay 4
-set tutorial.lastBonusDayTime 1767225600000
-set allBoss.2.card 1
+BOSS_CARDS = VETERAN + """set allBoss.2.card 1
 set allBoss.2.death true
 set allBoss.5.card 1
 set allBoss.5.death true
@@ -55,9 +48,9 @@ tree
 """
 
 
-def boss_card_faults(size, trees):
+def boss_card_faults(size, answered):
     faults = []
-    for n, tree in enumerate(trees):
+    for n, tree in enumerate(answered):
         card = next(find(tree, "artefact"), None)
         if not card:
             faults.append(f"{size}: no boss card")
@@ -78,13 +71,6 @@ def boss_card_faults(size, trees):
     return faults
 
 
-def find(node, name):
-    if node.get("name") == name:
-        yield node
-    for c in node.get("children", []):
-        yield from find(c, name)
-
-
 def clipped_portraits():
     """The gallery's portraits whose art clips them to a window of their own."""
     art = os.path.join(os.path.dirname(__file__), "..", "..", "art", "menu")
@@ -98,14 +84,11 @@ def main():
     driver = sys.argv[1]
     faults = [f"{pid} is cut by a clip of its own" for pid in clipped_portraits()]
     for size in ["1024x768", "1920x1080", "2520x1080"]:
-        with tempfile.TemporaryDirectory() as save:
-            out = subprocess.run([driver, "--size", size, "--save-dir", save], input=SCRIPT, capture_output=True,
-                                 text=True)
-        if out.returncode != 0:
-            faults.append(f"{size}: the driver failed: {out.stderr.strip()[-300:]}")
+        out = play(driver, SCRIPT, "--size", size)
+        if failure(size, out):
+            faults.append(failure(size, out))
             continue
-        tree = json.loads(out.stdout.strip().splitlines()[-1])["tree"]
-        cards = list(find(tree, "achiv_tab_mc"))
+        cards = list(find(trees(out.stdout)[-1], "achiv_tab_mc"))
         if len(cards) != 11:
             faults.append(f"{size}: {len(cards)} cards, not 11")
         for card in cards:
@@ -122,13 +105,11 @@ def main():
                 if abs(y + h - top - FLOOR) > SLACK:
                     faults.append(f"{size}: {name}'s portrait ends at {y + h:.0f}, not on its frame's bottom edge "
                                   f"{top + FLOOR:.0f}")
-        with tempfile.TemporaryDirectory() as save:
-            out = subprocess.run([driver, "--size", size, "--save-dir", save], input=BOSS_CARDS,
-                                 capture_output=True, text=True)
-        if out.returncode != 0:
-            faults.append(f"{size}: the driver failed: {out.stderr.strip()[-300:]}")
+        out = play(driver, BOSS_CARDS, "--size", size)
+        if failure(size, out):
+            faults.append(failure(size, out))
             continue
-        faults += boss_card_faults(size, [json.loads(l)["tree"] for l in out.stdout.splitlines() if '"tree"' in l])
+        faults += boss_card_faults(size, trees(out.stdout))
     for f in faults:
         print(f)
     sys.exit(1 if faults else 0)

@@ -2,10 +2,11 @@
 """The title screen's windows at each shape of screen: the language grid's close button sits at the top
 right corner of the grid's board, clear of the logo's letters under the board, and the about window's
 buttons read at one text size. Usage: title_windows.py DRIVER"""
-import json
-import subprocess
+import os
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from drive_tree import failure, find, play, trees
 
 SCRIPT = """until window cover 900
 wait 200
@@ -20,13 +21,6 @@ tree
 """
 # How far inside the board's corner the middle of the close button may lie, in points.
 CORNER = 40
-
-
-def find(node, name):
-    if node.get("name") == name:
-        yield node
-    for c in node.get("children", []):
-        yield from find(c, name)
 
 
 def check(size, grid, about):
@@ -52,14 +46,11 @@ def check(size, grid, about):
 def main():
     driver, faults = sys.argv[1], []
     for size in ["1024x768", "1920x1080", "2520x1080"]:
-        with tempfile.TemporaryDirectory() as save:
-            out = subprocess.run([driver, "--size", size, "--save-dir", save], input=SCRIPT, capture_output=True,
-                                 text=True)
-        if out.returncode != 0:
-            faults.append(f"{size}: the driver failed: {out.stderr.strip()[-300:]}")
+        out = play(driver, SCRIPT, "--size", size)
+        if failure(size, out):
+            faults.append(failure(size, out))
             continue
-        trees = [json.loads(l)["tree"] for l in out.stdout.splitlines() if '"tree"' in l]
-        faults += check(size, *trees)
+        faults += check(size, *trees(out.stdout))
     for f in faults:
         print(f)
     sys.exit(1 if faults else 0)
