@@ -3,6 +3,9 @@
 # started with OPTIONS (a window of 1024x640 when none are given). Sets `work` (a scratch folder, removed
 # at exit), DISPLAY, `pid` and `window`; the game writes its debug lines to "$work/game.log" and its save
 # under "$work/save".
+# fail MESSAGE: says why, shows the game's log, ends the game and the test.
+# logged LINE [COUNT]: whether the log holds LINE at least COUNT times.
+# await LINE [COUNT [SECONDS]]: waits (60 s when not given) until it does, and fails if the game ends first.
 game_window() {
     local game=$1 screen=${2:-1280x800x24}
     shift $(($# < 2 ? $# : 2))
@@ -25,4 +28,23 @@ game_window() {
         sleep 0.1
     done
     [ -n "$window" ] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
+}
+
+fail() {
+    echo "$1"
+    cat "$work/game.log"
+    kill $pid 2>/dev/null || true
+    exit 1
+}
+
+logged() { [ "$(grep -cF "$1" "$work/game.log" || true)" -ge "${2:-1}" ]; }
+
+await() {
+    local line=$1 count=${2:-1} seconds=${3:-60}
+    for _ in $(seq $((seconds * 10))); do
+        logged "$line" "$count" && return 0
+        kill -0 $pid 2>/dev/null || fail "the game ended while waiting for \"$line\""
+        sleep 0.1
+    done
+    fail "never logged \"$line\""
 }

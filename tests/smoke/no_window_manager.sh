@@ -7,13 +7,6 @@
 set -euo pipefail
 source "$(dirname "$0")/game_window.sh"
 game_window "$1" 1920x1080x24 --platform android
-fail() {
-    echo "$1"
-    cat "$work/game.log"
-    kill $pid 2>/dev/null || true
-    exit 1
-}
-has() { [ "$(grep -cF "$1" "$work/game.log" || true)" -ge "${2:-1}" ]; }
 # Clicks at X Y, again every 2 s while the title's animation may still be bringing the button in, until
 # the log holds LINE COUNT times; fails after 90 s.
 click_until() {
@@ -21,7 +14,7 @@ click_until() {
     for _ in $(seq 45); do
         xdotool mousemove --window "$window" "$x" "$y" click 1
         for _ in $(seq 20); do
-            has "$line" "$count" && return 0
+            logged "$line" "$count" && return 0
             sleep 0.1
         done
         kill -0 $pid 2>/dev/null || fail "the game ended while waiting for \"$line\""
@@ -29,12 +22,7 @@ click_until() {
     fail "a click at $x,$y never brought \"$line\""
 }
 # A loaded machine (the whole suite at once) can take a minute and more to reach the title.
-for _ in $(seq 1200); do
-    has "play sound: cover" && break
-    kill -0 $pid 2>/dev/null || fail "the game ended before the title"
-    sleep 0.1
-done
-has "play sound: cover" || fail "the title screen never came"
+await "play sound: cover" 1 120
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 # The clicks below are for a 1280x720 window: the stage of 1137x640 points at 1.125 pixels a point.
 [ "$size" = 1280x720 ] || fail "the window is $size, not the 1280x720 that a server without a window manager leaves"

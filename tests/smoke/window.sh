@@ -6,12 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/game_window.sh"
 game_window "$1"
 # The title screen has come when its music is asked for (start-up waits 2.2 s before it).
-for _ in $(seq 300); do
-    grep -q "play sound: cover" "$work/game.log" && break
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-done
-grep -q "play sound: cover" "$work/game.log" || { echo "the title screen never came"; cat "$work/game.log"; exit 1; }
+await "play sound: cover" 1 30
 sleep 0.5
 kill -0 $pid || { echo "the game ended early"; cat "$work/game.log"; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || true

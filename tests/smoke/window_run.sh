@@ -7,22 +7,6 @@
 set -euo pipefail
 source "$(dirname "$0")/game_window.sh"
 game_window "$1"
-fail() {
-    echo "$1"
-    cat "$work/game.log"
-    kill $pid 2>/dev/null || true
-    exit 1
-}
-# Waits up to 60 s until the log holds LINE at least COUNT times.
-await() {
-    local line=$1 count=${2:-1}
-    for _ in $(seq 600); do
-        [ "$(grep -cF "$line" "$work/game.log" || true)" -ge "$count" ] && return 0
-        kill -0 $pid 2>/dev/null || fail "the game ended while waiting for \"$line\""
-        sleep 0.1
-    done
-    fail "never logged \"$line\""
-}
 # Clicks at a point given in the pixels of the 1024x640 window (the stage's points at that size).
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
