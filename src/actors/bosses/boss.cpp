@@ -90,6 +90,10 @@ Point Boss::inFigure(Point p) const {
     return {(p.x - boss->x) / boss->scaleX, (p.y - boss->y) / boss->scaleY};
 }
 Point Boss::fromFigure(Point p) const { return {boss->x + p.x * boss->scaleX, boss->y + p.y * boss->scaleY}; }
+void Boss::fireFrom(const std::string& kind, Point inFigure) {
+    Point at = fromFigure(inFigure);
+    view().FireBoss(kind, int(at.x), int(at.y));
+}
 
 void Boss::makeMovie(float x, float y) {
     boss = gameMovie(std::string(row->mov));

@@ -77,6 +77,9 @@ protected:
     Point inFigure(Point p) const;
     // A point of the figure's own coordinates in the play area.
     Point fromFigure(Point p) const;
+    // A projectile of `kind` from a point of the figure (a hand, beak or muzzle), so that a figure drawn
+    // smaller up the road still throws from its hand.
+    void fireFrom(const std::string& kind, Point inFigure);
     void loop(const std::string& label);
     // A linear move of the movie; `done` runs on arrival unless the boss dies first. With a delay it
     // is a tween of the movie from the moment it is planned, so whatever stops the movie's tweens

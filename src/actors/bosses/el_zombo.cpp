@@ -54,7 +54,7 @@ void ElZombo::AttackBoss() {
 
 void ElZombo::CreateEnemies() {
     float x = boss->x, y = boss->y;
-    view().FireBoss("music", int(x + kHand.x), int(y + kHand.y));
+    fireFrom("music", kHand);
     int zx = int(x - 100 + rnd() * 400);
     int zy = int(y + rnd() * 200 - 100);
     view().MakeEnemy("boss:music", zy, zx);

@@ -37,7 +37,7 @@ void Hostess::CreateEnemies() {
 }
 
 void Hostess::AttackBullet() {
-    view().FireBoss("hostess", int(boss->x + kHand.x), int(boss->y + kHand.y));
+    fireFrom("hostess", kHand);
     Game::playSound("throw_bottle");
 }
 

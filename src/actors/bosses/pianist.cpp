@@ -41,7 +41,7 @@ void Pianist::AttackBullet() {
     Game::playSound("egg");
     if (attackCount > int(kThrows.size())) return;
     const Throw& t = kThrows[std::size_t(attackCount - 1)];
-    view().FireBoss(t.kind, int(boss->x + t.from.x), int(boss->y + t.from.y));
+    fireFrom(t.kind, t.from);
 }
 
 void Pianist::AttackEnd() {

@@ -50,7 +50,7 @@ void Postman::AttackBoss() {
     attack("attack", {"fire1"}, guarded(&Postman::AttackBullet), guarded(&Postman::AttackEnd));
 }
 
-void Postman::AttackBullet() { view().FireBoss("post", int(boss->x + kHand.x), int(boss->y + kHand.y)); }
+void Postman::AttackBullet() { fireFrom("post", kHand); }
 
 void Postman::AttackEnd() {
     burstEnd(int(std::floor(rnd() * 2 + 1)), guarded(&Postman::AttackBoss), guarded(&Postman::StartBoss));

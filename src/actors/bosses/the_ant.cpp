@@ -38,7 +38,7 @@ void TheAnt::CreateEnemies() {
 
 void TheAnt::AttackBullet() {
     Game::playSound("egg");
-    view().FireBoss("heart", int(boss->x + kClaw.x), int(boss->y + kClaw.y));
+    fireFrom("heart", kClaw);
 }
 
 void TheAnt::AttackEnd() {

@@ -35,7 +35,7 @@ void TurkeyRider::AttackBoss() {
 
 void TurkeyRider::AttackBullet() {
     Game::playSound("egg");
-    view().FireBoss("induk", int(boss->x + kBeak.x), int(boss->y + kBeak.y));
+    fireFrom("induk", kBeak);
 }
 
 void TurkeyRider::AttackEnd() {

@@ -29,7 +29,7 @@ void ZombieCavalier::AttackBoss() {
 
 void ZombieCavalier::AttackBullet() {
     Game::playSound("revolver_shot");
-    view().FireBoss("bullet", int(boss->x + kMuzzle.x), int(boss->y + kMuzzle.y));
+    fireFrom("bullet", kMuzzle);
 }
 
 void ZombieCavalier::AttackEnd() {
