@@ -224,6 +224,8 @@ void Hero::StartCombatPosition() {
         a->goTo(0).playChildrenOnly();
         if (auto items = childMovie(*a, "gun_items")) items->goTo(lastFrame()).stop();
     }
+    // The fall played the body to its last frame, where it stopped.
+    if (auto b = body()) b->goTo(0).playChildrenOnly();
 }
 
 }  // namespace bw

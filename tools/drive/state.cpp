@@ -4,6 +4,7 @@
 
 #include "data/record_json.h"
 #include "minigame_state.h"
+#include "movie/movie.h"
 #include "run_commands.h"
 #include "service_command.h"
 #include "shell/game.h"
@@ -107,6 +108,7 @@ json node(DisplayObject& o, const TextContext& text) {
         n["fitted"] = t->fittedSize(text);
         n["textSize"] = {w, h};
     }
+    if (auto* m = dynamic_cast<Movie*>(&o)) n["frame"] = m->currentFrame();
     if (auto* c = dynamic_cast<Container*>(&o)) {
         json kids = json::array();
         for (auto& child : c->children())

@@ -24,6 +24,8 @@ nlohmann::json stateAt(Main& main, long frame, const std::string& path);
 // The first visible object of that display name, or the object at the end of a path "a/b/c" whose
 // first name is found anywhere on the stage.
 DisplayObject* findVisible(Stage& stage, const std::string& nameOrPath);
+// The visible display objects from the stage down: names, stage bounds, a text field's text and font,
+// a movie's current frame.
 nlohmann::json visibleTree(Stage& stage, const TextContext& text);
 
 // `frames` frames of random taps, swipes, second fingers, back keys and suspends.
