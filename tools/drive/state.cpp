@@ -109,6 +109,7 @@ json node(DisplayObject& o, const TextContext& text) {
         n["textSize"] = {w, h};
     }
     if (auto* m = dynamic_cast<Movie*>(&o)) n["frame"] = m->currentFrame();
+    if (o.tint != 0xFFFFFF) n["tint"] = o.tint;
     if (auto* c = dynamic_cast<Container*>(&o)) {
         json kids = json::array();
         for (auto& child : c->children())

@@ -25,7 +25,7 @@ nlohmann::json stateAt(Main& main, long frame, const std::string& path);
 // first name is found anywhere on the stage.
 DisplayObject* findVisible(Stage& stage, const std::string& nameOrPath);
 // The visible display objects from the stage down: names, stage bounds, a text field's text and font,
-// a movie's current frame.
+// a movie's current frame, a colour multiplied into what lies below.
 nlohmann::json visibleTree(Stage& stage, const TextContext& text);
 
 // `frames` frames of random taps, swipes, second fingers, back keys and suspends.
