@@ -40,12 +40,60 @@ def face(p, mouth):
     return p['barman_head'] + p['barman_eyes'] + p[mouth] + f'<g transform="translate(0 -30)">{p["barman_mustache"]}</g>'
 
 
+# Where the hint stands: the game puts the hint's origin 50 right of and 120 below the screen's lower
+# right corner. His waist is 105 left of that corner and 18 above it, so the rag arm at the end of its
+# wave keeps 15 clear of the right edge and the waistcoat ends just above the bottom edge.
+BUST = (-155, -138)
+# His mouth in the head's frame, and where the bubble's tail ends: just short of his cheek, at his mouth's
+# height, so that it points straight at the mouth.
+MOUTH = (0, -16)
+TAIL_TIP = (MOUTH[0] - 78, MOUTH[1] - 8)
+# The bubble, in its own frame: the body holds the game's text field (270 by 140 at (-315, -200)) with
+# a margin; the tail leaves its right side and ends at (40, -76).
+BUBBLE_TIP = (40, -76)
+BUBBLE_AT = (TAIL_TIP[0] - BUBBLE_TIP[0], TAIL_TIP[1] - BUBBLE_TIP[1])
+PAPER = '#f6e7c1'
+
+
+def bubble(sheet, syms):
+    """The speech bubble: body and tail are parts of their own, the tail laid over the body's edge."""
+    sheet.add('bubble_pic', f'<rect x="-338" y="-224" width="316" height="188" rx="20" fill="{PAPER}"/>', (-342, -228, -18, -32))
+    (tx, ty) = BUBBLE_TIP
+    sides = f'M-22-100Q8-86 {tx} {ty}Q6-66-22-64'
+    sheet.add('bubble_tail', f'<path d="{sides}H-34V-100z" fill="{PAPER}"/>'
+              f'<path d="{sides}" fill="none" stroke="#2b1510" stroke-width="3.5" stroke-linejoin="round" stroke-linecap="round"/>',
+              (-36, -104, tx + 4, -60), cls='')
+    syms['bubles_mc'] = {'layers': [{'name': 'back', 'keyframes': [kf('bubble_pic')]},
+                                    {'name': 'tail', 'keyframes': [kf('bubble_tail')]},
+                                    {'name': 'close_bt', 'keyframes': [kf('close_bt', loc=[-40, -220])]}]}
+
+
+def bust(head, rag=((0, 4), (10, -8), (20, 6), (30, -6))):
+    """His bust, waist at the origin: he breathes and nods, and his rag hand waves at the road."""
+    return {'layers': [
+        {'name': 'body', 'keyframes': [kf('barman_body', index=0, duration=20, ease=0.5), kf('barman_body', index=20, duration=20, scale=[1.01, 1.03], ease=0.5),
+                                       kf('barman_body', index=40)]},
+        {'name': 'arm_glass', 'keyframes': [kf('barman_arm_glass', index=0, duration=20, loc=list(SHOULDERS[0]), ease=0.5),
+                                            kf('barman_arm_glass', index=20, duration=20, loc=[-52, -80], rotate=-4, ease=0.5),
+                                            kf('barman_arm_glass', index=40, loc=list(SHOULDERS[0]))]},
+        {'name': 'arm_rag', 'keyframes': [kf('barman_arm_rag', index=f, duration=10, loc=list(SHOULDERS[1]), rotate=r, ease=0.5)
+                                          for f, r in rag] + [kf('barman_arm_rag', index=40, loc=list(SHOULDERS[1]), rotate=rag[0][1])]},
+        {'name': 'head', 'keyframes': [kf(head, index=0, duration=20, loc=list(NECK), ease=0.5),
+                                       kf(head, index=20, duration=20, loc=[0, -91], rotate=3, ease=0.5),
+                                       kf(head, index=40, loc=list(NECK))]},
+        {'name': 'bowtie', 'keyframes': [kf('barman_bowtie', index=0, duration=20, loc=[0, -82], ease=0.5),
+                                         kf('barman_bowtie', index=20, duration=20, loc=[0, -84], rotate=-5, ease=0.5),
+                                         kf('barman_bowtie', index=40, loc=[0, -82])]}]}
+
+
 def build(sheet, syms):
-    """The run's hint: the barman's bust rising at the lower right, talking, the bubble at his cheek.
-    "barman" holds "head", whose frame 1 holds "bubles" (the game writes the hint into it)."""
+    """The run's hints: the barman's bust rising at the lower right, talking, his bubble beside his face.
+    "instructions_mc" holds "barman", whose "head" holds "bubles" on frame 1 (the game writes the hint
+    into it); "task_mc" holds his talking bust and, on frame 1, "bubles" in the same place."""
     p = parts()
     for pid, box in BOXES_OF.items():
         sheet.add(pid, p[pid], box, cls='')
+    bubble(sheet, syms)
     talk = [('barman_mouth_open', 0, -33, 2, 4), ('barman_mouth_shut', 4, -30, -1, 4), ('barman_mouth_open', 8, -34, -2, 5),
             ('barman_mouth_shut', 13, -30, 1, 3)]
     syms['barman_face_talk_mc'] = {'layers': [
@@ -61,23 +109,14 @@ def build(sheet, syms):
         {'name': 'mustache', 'keyframes': [kf('barman_mustache', duration=90, loc=[0, -30])]}]}
     syms['barman_head_mc'] = {'layers': [
         {'name': 'face', 'keyframes': [kf('barman_face_idle_mc', index=0, tweened=False), kf('barman_face_talk_mc', index=1, tweened=False)]},
-        {'name': 'bubles', 'keyframes': [kf(index=0), kf('bubles_mc', index=1, loc=[-40, -72])]}]}
-    # He breathes and nods while he talks, and his rag hand waves at the road.
-    syms['barman_mc'] = {'layers': [
-        {'name': 'body', 'keyframes': [kf('barman_body', index=0, duration=20, ease=0.5), kf('barman_body', index=20, duration=20, scale=[1.01, 1.03], ease=0.5),
-                                       kf('barman_body', index=40)]},
-        {'name': 'arm_glass', 'keyframes': [kf('barman_arm_glass', index=0, duration=20, loc=list(SHOULDERS[0]), ease=0.5),
-                                            kf('barman_arm_glass', index=20, duration=20, loc=[-52, -80], rotate=-4, ease=0.5),
-                                            kf('barman_arm_glass', index=40, loc=list(SHOULDERS[0]))]},
-        {'name': 'arm_rag', 'keyframes': [kf('barman_arm_rag', index=f, duration=10, loc=list(SHOULDERS[1]), rotate=r, ease=0.5)
-                                          for f, r in ((0, 0), (10, -12), (20, 2), (30, -10))] + [kf('barman_arm_rag', index=40, loc=list(SHOULDERS[1]))]},
-        {'name': 'head', 'keyframes': [kf('barman_head_mc', index=0, duration=20, loc=list(NECK), ease=0.5),
-                                       kf('barman_head_mc', index=20, duration=20, loc=[0, -91], rotate=3, ease=0.5),
-                                       kf('barman_head_mc', index=40, loc=list(NECK))]},
-        {'name': 'bowtie', 'keyframes': [kf('barman_bowtie', index=0, duration=20, loc=[0, -82], ease=0.5),
-                                         kf('barman_bowtie', index=20, duration=20, loc=[0, -84], rotate=-5, ease=0.5),
-                                         kf('barman_bowtie', index=40, loc=[0, -82])]}]}
-    syms['instructions_mc'] = {'layers': [{'name': 'barman', 'keyframes': [kf('barman_mc', loc=[-130, -128])]}]}
+        {'name': 'bubles', 'keyframes': [kf(index=0), kf('bubles_mc', index=1, loc=list(BUBBLE_AT))]}]}
+    syms['barman_mc'] = bust('barman_head_mc')
+    syms['barman_talk_mc'] = bust('barman_face_talk_mc')
+    syms['instructions_mc'] = {'layers': [{'name': 'barman', 'keyframes': [kf('barman_mc', loc=list(BUST))]}]}
+    bubble_at = [BUST[0] + NECK[0] + BUBBLE_AT[0], BUST[1] + NECK[1] + BUBBLE_AT[1]]
+    syms['task_mc'] = {'layers': [
+        {'name': 'barman', 'keyframes': [kf('barman_talk_mc', index=0, duration=2, loc=list(BUST))]},
+        {'name': 'bubles', 'keyframes': [kf(index=0, duration=1), kf('bubles_mc', index=1, duration=1, loc=bubble_at)]}]}
 
 
 # The bar game draws him 1.45 times as large, his chin 260 above the counter's edge, which hides his waist.

@@ -156,16 +156,8 @@ def build(sheet, syms):
     syms['zombTalkboss_mc'] = {'layers': [{'name': 'bubble', 'keyframes': [kf('banner_bubble')]},
                                           {'name': 'zombie', 'keyframes': [kf('banner_zombie')]},
                                           {'name': 'txt', 'keyframes': [kf('caption_mc')]}]}
-    # The hint bubble, the barman who speaks it, and the task bubble.
-    sheet.add('bubble_pic', '<path d="M-330-230h300q20 0 20 20v140q0 20-20 20h-60l20 40-60-40h-200q-20 0-20-20v-140q0-20 20-20z" fill="#f6e7c1"/>',
-              (-354, -234, -6, -6))
-    syms['bubles_mc'] = {'layers': [{'name': 'back', 'keyframes': [kf('bubble_pic')]},
-                                    {'name': 'close_bt', 'keyframes': [kf('close_bt', loc=[-40, -220])]}]}
+    # The hint bubbles, spoken by the barman.
     barman.build(sheet, syms)
-    sheet.add('task_board', '<path d="M-120-200h200v200h-200z" fill="#c9a36a"/><path d="M-100-180h160v40h-160z" fill="#9c5c31"/>', (-124, -204, 84, 4))
-    syms['task_mc'] = {'layers': [
-        {'name': 'board', 'keyframes': [kf('task_board', index=0, duration=2, loc=[-60, -120])]},
-        {'name': 'bubles', 'keyframes': [kf(index=0, duration=1), kf('bubles_mc', index=1, duration=1, loc=[-150, -150])]}]}
     # The swipe hint: a hand that drags up and down with arrows.
     sheet.add('swipe_arrow', '<path d="M0-30l20 24H8v30H-8V-6h-12z" fill="#ffc93c"/>', (-24, -34, 24, 28))
     syms['swipe_arrow_mc'] = {'layers': [{'name': 'p', 'keyframes': [kf('swipe_arrow', index=0, duration=10), kf('swipe_arrow', index=10, duration=10, alpha=0.4)]}]}
