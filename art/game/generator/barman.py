@@ -68,7 +68,11 @@ def bubble(sheet, syms):
                                     {'name': 'close_bt', 'keyframes': [kf('close_bt', loc=[-40, -220])]}]}
 
 
-def bust(head, rag=((0, 4), (10, -8), (20, 6), (30, -6))):
+# The rag hand's wave, frame and turn: it swings in front of him, never out past his shoulder.
+RAG_WAVE = ((0, 4), (10, -8), (20, 6), (30, -6))
+
+
+def bust(head):
     """His bust, waist at the origin: he breathes and nods, and his rag hand waves at the road."""
     return {'layers': [
         {'name': 'body', 'keyframes': [kf('barman_body', index=0, duration=20, ease=0.5), kf('barman_body', index=20, duration=20, scale=[1.01, 1.03], ease=0.5),
@@ -77,7 +81,7 @@ def bust(head, rag=((0, 4), (10, -8), (20, 6), (30, -6))):
                                             kf('barman_arm_glass', index=20, duration=20, loc=[-52, -80], rotate=-4, ease=0.5),
                                             kf('barman_arm_glass', index=40, loc=list(SHOULDERS[0]))]},
         {'name': 'arm_rag', 'keyframes': [kf('barman_arm_rag', index=f, duration=10, loc=list(SHOULDERS[1]), rotate=r, ease=0.5)
-                                          for f, r in rag] + [kf('barman_arm_rag', index=40, loc=list(SHOULDERS[1]), rotate=rag[0][1])]},
+                                          for f, r in RAG_WAVE] + [kf('barman_arm_rag', index=40, loc=list(SHOULDERS[1]), rotate=RAG_WAVE[0][1])]},
         {'name': 'head', 'keyframes': [kf(head, index=0, duration=20, loc=list(NECK), ease=0.5),
                                        kf(head, index=20, duration=20, loc=[0, -91], rotate=3, ease=0.5),
                                        kf(head, index=40, loc=list(NECK))]},
