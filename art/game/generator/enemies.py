@@ -75,7 +75,7 @@ def head(skin, sx=1.0, sy=1.0, brain=False, eyes=(8.5, 12), jaw=True, extra='', 
     s += (f'<circle cx="-28" cy="-38" r="{a}" fill="{EYE}" class="fine"/><circle cx="-7" cy="-37" r="{b}" fill="{EYE}" class="fine"/>'
           f'<circle cx="-31" cy="-37" r="2.2" fill="{INK}" stroke="none"/><circle cx="-11" cy="-39" r="2.8" fill="{INK}" stroke="none"/>'
           f'{extra}</g>')
-    return s, (-40 * sx, -74 * sy, 34 * sx, 16 * sy)
+    return s, (-40 * sx, -74 * sy, 30 * sx, 16 * sy)
 
 
 # --- The fifteen townsfolk ---------------------------------------------------------------------------------
@@ -343,13 +343,6 @@ def kind_pegleg():
                 gait=dict(stride=20, bob=12, sway=5, arms=14, lag=8, kind='hop'), death='face', upright=True)
 
 
-def first_boxes(sx, sy):
-    """The body and head boxes that the first waves' walkers are shot at, for a figure of that build."""
-    return (-44 * sx, -150 * sy, 34 * sx, 0), (-58 * sx, -180 * sy, 10 * sx, -118 * sy)
-
-
-FIRST_BUILDS = {1: (1, 1), 2: (1.18, 0.94), 3: (0.9, 1.12), 4: (0.95, 1), 5: (1.05, 1.02), 6: (1, 0.96)}
-
 KINDS = {1: kind_shambler, 2: kind_fatso, 3: kind_lanky, 4: kind_granny, 5: kind_miner, 6: kind_kid, 8: kind_farmer,
          9: kind_gunslinger, 10: kind_headless, 11: kind_brute, 16: kind_musician, 20: kind_crawler, 21: kind_housewife,
          22: kind_reaper, 43: kind_pegleg}
@@ -475,8 +468,6 @@ def death_pose(k, i):
 
 def biped(sheet, n):
     k = KINDS[n]()
-    if n in FIRST_BUILDS:
-        k['boxes'] = first_boxes(*FIRST_BUILDS[n])
     pre = f'z{n}'
     p = k['parts']
     legs = k.get('legs', True)
@@ -550,8 +541,6 @@ def biped(sheet, n):
     layers = [('shadow', 'enemy_shadow')] + [(name, ref[name]) for name in order]
     out = animate(layers, keys, TOTAL)
     box, headbox, top = figure_boxes(k)
-    if 'boxes' in k:
-        box, headbox = k['boxes']
     sheet.box(f'{pre}_hit', *box)
     sheet.box(f'{pre}_hit_head', *headbox)
     sheet.box(f'{pre}_hp', 0, 0, 4, 4)
@@ -874,9 +863,16 @@ def beast(sheet, key):
     for i, f in ((f - DEATH, f) for f in span(DEATH, DEATH_STOP, 2)):
         keys.append((f, frame(beast_death(k, i)), f < DEATH_STOP))
     out = animate([('shadow', 'enemy_shadow')] + [(name, ref[name]) for name in order], keys, TOTAL)
-    # The head's box sits at the front top of the body's box, as the waves and bosses are played against.
-    sheet.box(f'{pre}_hit', -half, -tall, half, 0)
-    sheet.box(f'{pre}_hit_head', -half * 7 / 6, -tall - 4 * half / 60, -half * 26 / 60, -tall + 46 * half / 60)
+    # The boxes sit on the standing animal as drawn: the body's holds body, head and legs (the tail may
+    # stick out), the head's the head.
+    stay = beast_pose(k, 0, 'stay')
+    body = extent([c for name, (loc, r) in stay.items() if name != 'tail'
+                   for c in corners(p['leg' if name.startswith('leg') else name][1], loc, r)])
+    hb = extent(corners(p['head'][1], *stay['head']))
+    # Drawn at `size`, trimmed as the townsfolk's boxes are.
+    at = lambda b, t: (size * (b[0] + t) + shift, size * (b[1] + t), size * (b[2] - t) + shift, size * (b[3] - t))
+    sheet.box(f'{pre}_hit', *at(body, 6)[:3], 0)
+    sheet.box(f'{pre}_hit_head', *at(hb, 4))
     sheet.box(f'{pre}_hp', 0, 0, 4, 4)
     out += [{'name': 'hp', 'keyframes': [kf(f'{pre}_hp', loc=[-40, -tall - 24 * half / 60], duration=TOTAL)]},
             {'name': 'hit', 'keyframes': [kf(f'{pre}_hit', duration=TOTAL)]},
@@ -890,11 +886,12 @@ def beast(sheet, key):
 def flyer_kinds():
     eyes = (f'<circle cx="-24" cy="-24" r="9" fill="{EYE}" class="fine"/><circle cx="2" cy="-26" r="12" fill="{EYE}" class="fine"/>'
             f'<circle cx="-26" cy="-23" r="3" fill="{INK}" stroke="none"/><circle cx="-1" cy="-25" r="3.5" fill="{INK}" stroke="none"/>')
+    # Each one's head box is the extent of the circles its face or head is drawn with.
     puff = dict(
         body=('<path d="M-44 6q-22-4-16-26 2-20 24-20 8-26 36-22 24 2 28 26 22 4 18 26-4 18-26 16-12 10-30 4-18 8-34-4z" fill="#9aa4b8"/>'
               + eyes + f'<path d="M-26-6q14 10 28 0" class="line"/><path d="M-16-4l4 6 4-6" fill="{BONE}" class="fine"/>', (-66, -66, 56, 24)),
         wing=('<path d="M-4 0l-4 14m14-14l-4 14m14-14l-4 14" stroke="#5fa8d8" stroke-width="4" fill="none"/>', (-12, -4, 26, 18)),
-        wing_at=[(-30, 28), (4, 30)], flap='rain', death='deflate')
+        wing_at=[(-30, 28), (4, 30)], flap='rain', death='deflate', head=[(-24, -24, 9), (2, -26, 12), (-12, -4, 6)])
     storm = dict(
         body=('<path d="M-96 4q-10-22 14-28 0-22 26-22 10-26 44-20 20-16 44 0 30-6 38 18 30 6 26 28-4 20-30 20H-70q-20 2-26-4z" fill="#5f587a"/>'
               '<path d="M-60-36l24 10m30-12l-22 12" stroke="#2b1510" stroke-width="5"/>'
@@ -903,35 +900,39 @@ def flyer_kinds():
               '<path d="M-56 0q24-10 44 0l-6 8q-16-6-32 0z" fill="#2b1510"/><path d="M-50 2l4 5 4-6 4 6 4-6 4 6" fill="#f6ecd2" class="fine"/>',
               (-108, -74, 106, 12)),
         wing=('<path d="M0 0l-14 22h10l-8 24 22-30h-10l8-16z" fill="#ffe066"/>', (-16, -4, 20, 48)),
-        wing_at=[(40, 6), (-70, 6)], flap='flicker', death='deflate')
+        wing_at=[(40, 6), (-70, 6)], flap='flicker', death='deflate', head=[(-46, -18, 8), (-16, -20, 9), (-34, 2, 8)])
+    hx, hy, hr = -52, -48, 11
     vulture = dict(
         body=('<path d="M-30-10q0-20 30-22 34 0 44 14l18 10-20 6q-30 14-56 6-16-4-16-14z" fill="#5a3b2a"/>'
               '<path d="M-28-14q-10-24-20-30" stroke="#e8a0a0" stroke-width="9" fill="none" stroke-linecap="round"/>'
               '<path d="M-22-20q6-8 16-4" stroke="#f1e3c3" stroke-width="8" fill="none"/>'
-              '<circle cx="-52" cy="-48" r="11" fill="#e8a0a0"/><path d="M-60-50l-16 8 14 2z" fill="#e8c25a" class="fine"/>'
+              f'<circle cx="{hx}" cy="{hy}" r="{hr}" fill="#e8a0a0"/><path d="M-60-50l-16 8 14 2z" fill="#e8c25a" class="fine"/>'
               f'<circle cx="-54" cy="-52" r="4.5" fill="{EYE}" class="fine"/><circle cx="-56" cy="-52" r="2" fill="{INK}" stroke="none"/>',
               (-80, -64, 66, 14)),
         wing=('<path d="M0 0q16-8 46-6l30 4-12 5 8 5-14 2 6 6-15-2 3 6-15-5q-22 2-37-8z" fill="#4a2e20"/>', (-4, -10, 80, 24)),
-        wing_at=[(12, -22), (4, -20)], flap='glide', death='spiral')
+        wing_at=[(12, -22), (4, -20)], flap='glide', death='spiral', head=[(hx, hy, hr), (-70, -46, 4)])
+    hx, hy, hr = -8, -44, 14
     witch = dict(
         body=('<path d="M-70 12h120" stroke="#7a4a2a" stroke-width="6"/><path d="M50 4l28 8-28 10 6-10z" fill="#e8c25a"/>'
-              '<path d="M-22 12q-8-40 16-46 22 6 18 46z" fill="#b25be0"/><circle cx="-8" cy="-44" r="14" fill="#8fb85a"/>'
+              '<path d="M-22 12q-8-40 16-46 22 6 18 46z" fill="#b25be0"/>'
+              f'<circle cx="{hx}" cy="{hy}" r="{hr}" fill="#8fb85a"/>'
               '<path d="M-22-48l-8 6 8 2z" fill="#8fb85a"/>'
               f'<circle cx="-14" cy="-46" r="5" fill="{EYE}" class="fine"/><circle cx="-16" cy="-46" r="2" fill="{INK}" stroke="none"/>'
               '<path d="M-26-56l22-40 16 40z" fill="#2b2b3a"/><path d="M-38-56h56" stroke="#2b2b3a" stroke-width="6"/>'
               '<path d="M-58 4h-6v-36h6zM-66-28h22" stroke="none" fill="#c9a36a"/><path d="M-62-34v38" stroke="#7a4a2a" stroke-width="3"/>',
               (-74, -100, 82, 26)),
         wing=('<path d="M0 0q20 6 40-4-6 14 10 20-30 4-50-4z" fill="#2b2b3a"/>', (-4, -8, 52, 24)),
-        wing_at=[(4, -30), (4, -30)], flap='cape', death='spiral')
+        wing_at=[(4, -30), (4, -30)], flap='cape', death='spiral', head=[(hx, hy, hr)])
+    hx, hy, hr = -26, -26, 14
     crow = dict(
         body=('<path d="M-26-6q0-22 26-22 24 0 30 16l20 4-18 8q-14 12-34 8-24-2-24-14z" fill="#2b2b3a"/>'
-              '<circle cx="-26" cy="-26" r="14" fill="#2b2b3a"/><path d="M-38-28l-18 6 16 6z" fill="#ffc93c" class="fine"/>'
+              f'<circle cx="{hx}" cy="{hy}" r="{hr}" fill="#2b2b3a"/><path d="M-38-28l-18 6 16 6z" fill="#ffc93c" class="fine"/>'
               f'<circle cx="-28" cy="-30" r="5" fill="{EYE}" class="fine"/><circle cx="-30" cy="-30" r="2" fill="#e0392f" stroke="none"/>'
               '<path d="M-12 14l-4 10m10-10l2 10" stroke="#ffc93c" stroke-width="3"/>'
               '<g transform="translate(-10 30)"><path d="M-12 0q0-10 12-10t12 10q-4 6-12 6t-12-6z" fill="#3a3a4c"/>'
               '<path d="M-12-2l-8 2 8 3z" fill="#ffc93c" class="fine"/></g>', (-60, -44, 52, 40)),
         wing=('<path d="M0 0q-5-32 24-48 2 10-5 16 11-5 16-2-6 8-11 11 8 2 10 5-14 11-34 18z" fill="#3a3a4c"/>', (-6, -52, 32, 6)),
-        wing_at=[(6, -18), (-2, -16)], flap='flap', death='spiral')
+        wing_at=[(6, -18), (-2, -16)], flap='flap', death='spiral', head=[(hx, hy, hr), (-50, -22, 4)])
     owl = dict(
         body=('<path d="M-30 0q-6-50 30-56 36 6 30 56-6 20-30 20T-30 0z" fill="#9c7a5a"/>'
               '<path d="M-30-52l-4-16 14 10m36-10l6-14 4 18" fill="#9c7a5a"/>'
@@ -941,17 +942,19 @@ def flyer_kinds():
               '<path d="M-4-18l4 8 4-8z" fill="#ffc93c" class="fine"/><path d="M-16 0q16 10 32 0M-12 8q12 6 24 0" class="line"/>'
               '<path d="M-40 6q12-14 30-4-12 10-30 4z" fill="#e8d2a8" class="fine"/>', (-44, -72, 40, 24)),
         wing=('<path d="M0 0q24 8 26 34-16-2-22-14-4 10-8 12-4-14 4-32z" fill="#7a5a3a"/>', (-6, -4, 30, 38)),
-        wing_at=[(24, -36), (-22, -36)], flap='owl', death='spiral')
+        wing_at=[(24, -36), (-22, -36)], flap='owl', death='spiral', head=[(-13, -31, 15), (13, -31, 15)])
+    hx, hy, hr = -6, -60, 14
     rocket = dict(
         body=('<path d="M-80-6h100l24 6-24 6h-100z" fill="#c8402e"/><path d="M20-6l24 6-24 6z" fill="#ffc93c"/>'
               '<path d="M-80-6l-16-12v36l16-12z" fill="#8a949c"/><path d="M-50-6v12m30-12v12" class="line"/>'
-              '<path d="M-20-8q-4-40 18-44 20 4 14 44z" fill="#6ab0c8"/><circle cx="-6" cy="-60" r="14" fill="#8fb85a"/>'
+              '<path d="M-20-8q-4-40 18-44 20 4 14 44z" fill="#6ab0c8"/>'
+              f'<circle cx="{hx}" cy="{hy}" r="{hr}" fill="#8fb85a"/>'
               f'<circle cx="-12" cy="-62" r="6" fill="{EYE}" class="fine"/><circle cx="-14" cy="-62" r="2.4" fill="{INK}" stroke="none"/>'
               '<path d="M-24-72q16-14 34 0z" fill="#6b3a24"/><path d="M-34-72q38-8 56 0" stroke="#6b3a24" stroke-width="5" fill="none"/>'
               '<path d="M-4-30l-18-12h-10" stroke="#8fb85a" stroke-width="7" fill="none"/>'
               '<path d="M-36-50h22l6 4-6 4h-22z" fill="#c8402e" class="fine"/>', (-100, -80, 48, 22)),
         wing=('<path d="M0 0l24-10-6 10 16 0-16 10 6 10-24-10z" fill="#ff9a2e"/><path d="M4 0l12-4v8z" fill="#fff6cf"/>', (-2, -12, 42, 22)),
-        wing_at=[(96, 0), (96, 0)], flap='flame', death='nosedive')
+        wing_at=[(96, 0), (96, 0)], flap='flame', death='nosedive', head=[(hx, hy, hr)])
     return {23: puff, 24: storm, 25: vulture, 26: witch, 27: crow, 28: owl, 29: rocket}
 
 
@@ -988,11 +991,11 @@ def flyer(sheet, key, k):
     pre = f'f{key}'
     sheet.add(f'{pre}_body', *k['body'])
     sheet.add(f'{pre}_wing', *k['wing'])
-    # The boxes that the waves' flyers are shot at, by size; the long storm cloud is shot along its length.
+    # The body's box is the body as drawn at rest, the wings left out; the head's is the face or head.
+    x0, y0, x1, y1 = k['body'][1]
+    sheet.box(f'{pre}_hit', x0 + 4, y0 + 4, x1 - 4, y1 - 4)
+    sheet.box(f'{pre}_hit_head', *extent([(x + sx * r, y + sy * r) for x, y, r in k['head'] for sx in (-1, 1) for sy in (-1, 1)]))
     sz = {23: 1.0, 24: 1.15, 25: 1.0, 26: 1.0, 27: 0.9, 28: 1.0, 29: 1.1}[key]
-    h = (-60 * sz, -70 * sz, 50 * sz, 20 * sz) if key != 24 else (-100, -70 * sz, 100, 20 * sz)
-    sheet.box(f'{pre}_hit', *h)
-    sheet.box(f'{pre}_hit_head', -56 * sz, -64 * sz, -10 * sz, -20 * sz)
     sheet.box(f'{pre}_hp', 0, 0, 4, 4)
     order = ['wing_b', 'body', 'wing_f']
     keys = []
