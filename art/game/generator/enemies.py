@@ -2,6 +2,7 @@
 # seven flyers; and the crowd that chases the hero home. Every figure faces left with its origin at the
 # feet (flyers: at the middle of the body), and every part is drawn around its joint.
 import math
+import os
 
 from runart import *
 
@@ -602,6 +603,48 @@ def standing_figure(n):
         loc, r = pose['head' if name == 'hat' else name]
         s += f'<g transform="translate({loc[0]:.1f} {loc[1]:.1f}) rotate({r:.1f})">{part[0]}</g>'
     return s
+
+
+# --- The wanted posters on the wall behind the shop --------------------------------------------------------
+
+# Each poster's portrait: the kind, how its arms hang for the picture, and how much of the frame's height
+# its head and hat fill. The frame is the hand-drawn box on the poster (x, y, width, height).
+POSTERS = {'poster_wanted': (1, dict(arm_f=8, arm_b=4), 0.74), 'poster_reward': (2, dict(arm_f=34, arm_b=10), 0.82)}
+POSTER_FRAME = (-40, -42, 80, 74)
+
+
+def poster_bust(n, offsets, fill):
+    """A kind's head and shoulders from its run parts in its standing pose, cut by the poster's frame; the
+    top of the head or hat sits just under the frame's top and the head is a little right of the middle,
+    to leave the reaching arm room."""
+    k = KINDS[n]()
+    p = k['parts']
+    pose = place(k, offsets)
+    pts = corners(p['head'][1], *pose['head']) + (corners(p['hat'][1], *pose['head']) if 'hat' in p else [])
+    x0, y0, x1, y1 = extent(pts)
+    s = fill * POSTER_FRAME[3] / (y1 - y0)
+    fx, fy, fw, fh = POSTER_FRAME
+    tx, ty = fx + fw * 0.56 - s * (x0 + x1) / 2, fy + 5 - s * y0
+    body = ''
+    for name in ('arm_b', 'body', 'head', 'hat', 'arm_f'):
+        part = p.get(name) or p.get('arm' if name.startswith('arm') else name)
+        if part:
+            loc, r = pose['head' if name == 'hat' else name]
+            body += f'<g transform="translate({loc[0]:.1f} {loc[1]:.1f}) rotate({r:.1f})" class="ink cel">{part[0]}</g>'
+    inset = 0.8  # inside the frame's own line
+    clip = f'poster_clip_{n}'
+    return (f'<clipPath id="{clip}"><rect x="{fx + inset:g}" y="{fy + inset:g}" width="{fw - 2 * inset:g}" '
+            f'height="{fh - 2 * inset:g}"/></clipPath>'
+            f'<g clip-path="url(#{clip})"><g transform="translate({tx:.1f} {ty:.1f}) scale({s:.3f})">{body}</g></g>')
+
+
+def write_posters(art_root):
+    """Writes the posters' portraits into the wall picture, from the parts above."""
+    path = os.path.join(art_root, 'textures', 'menu_bg.svg')
+    text = open(path).read()
+    for pid, (n, offsets, fill) in POSTERS.items():
+        text = replace_group(text, pid, poster_bust(n, offsets, fill), path)
+    open(path, 'w').write(text)
 
 
 # --- Armour: three looks, placed on each figure -----------------------------------------------------------

@@ -19,6 +19,7 @@ syms2 = {}
 enemies.build(es, syms2)
 for s, name in zip(es, ('walkers', 'beasts', 'flyers')):
     s.write(f'{root}/enemies/{name}.svg')
+enemies.write_posters(os.path.join(root, '..'))
 write_yaml(f'{root}/enemies/enemies.yaml', syms2, 'Enemies: stay, run, attack (fire1) and death segments; hp, hit and hit_head boxes.')
 ps = [Sheet('Loot that lies on the road and flies about it.'), Sheet('Props, decals and gore.'), Sheet('Projectiles, blasts and particles.')]
 syms3 = {}
