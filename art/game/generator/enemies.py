@@ -1,6 +1,7 @@
 # The thirty enemy movies: fifteen townsfolk on their own bodies and gaits, eight animals and critters,
-# seven flyers; and the crowd that chases the hero home. Every figure faces left with its origin at the
-# feet (flyers: at the middle of the body), and every part is drawn around its joint.
+# seven flyers; the crowd that chases the hero home; and the portraits on the wall's wanted posters.
+# Every figure faces left with its origin at the feet (flyers: at the middle of the body), and every part
+# is drawn around its joint.
 import math
 import os
 
