@@ -1,28 +1,19 @@
 // Every enemy is shot at where it is drawn: in the first frame of its standing loop, drawn from the baked
 // game library, its "hit" box holds most of the figure with little air around it, and its "hit_head"
 // box sits on the upper part of the figure.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "bake/baked_library.h"
-#include "data/enemy_table.h"
+#include "bake/enemy_figures.h"
 
 namespace bw::bake::test {
 namespace {
 
 using nlohmann::json;
-
-// Canvas in points, one pixel a point; the movie's origin sits at (kOriginX, kOriginY).
-constexpr int kSize = 480;
-constexpr double kOriginX = 240, kOriginY = 360;
 
 // A shot lands on the figure: the two boxes together hold at least this share of its pixels, the body's
 // box is at least this much figure (a rider on a rocket leaves a lot of it empty), and no side of either
@@ -59,40 +50,28 @@ struct Figure {
 };
 
 Figure figure(const BakedLibrary& lib, const json& movie, int frame) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
-    cairo_t* cr = cairo_create(s);
-    cairo_translate(cr, kOriginX, kOriginY);
-    lib.draw(cr, movie, frame, 1);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
+    const std::vector<bool> on = coveredPixels(lib, movie, frame);
     Figure f;
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            if ((reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24) < 128) continue;
-            const double px = x + 0.5 - kOriginX, py = y + 0.5 - kOriginY;
+    for (int y = 0; y < kFigureSize; ++y)
+        for (int x = 0; x < kFigureSize; ++x) {
+            if (!on[y * kFigureSize + x]) continue;
+            const double px = x + 0.5 - kFigureOriginX, py = y + 0.5 - kFigureOriginY;
             f.pixels.emplace_back(px, py);
             f.extent = {std::min(f.extent.x0, px), std::min(f.extent.y0, py), std::max(f.extent.x1, px),
                         std::max(f.extent.y1, py)};
         }
-    cairo_surface_destroy(s);
     return f;
 }
 
 double area(const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); }
 
 TEST(EnemyHitBoxes, EveryEnemyIsShotWhereItIsDrawn) {
-    const char* dir = std::getenv("BRASSWICK_ASSETS");
-    const BakedLibrary lib((std::filesystem::path(dir ? dir : "") / "gameAssets.zip").string());
-    std::set<std::string> clips;
-    for (const EnemyRow& row : allEnemyRows())
-        for (std::string_view c : row.clip) clips.emplace(c);
-    for (const std::string& clip : clips) {
+    const BakedLibrary lib = gameLibrary();
+    for (const std::string& clip : enemyClips()) {
         SCOPED_TRACE(clip);
         const json* movie = findMovie(lib.library(), clip);
         ASSERT_NE(movie, nullptr);
-        const int frame = std::max(0, frameOf(*movie, "stay"));
+        const int frame = standingFrame(*movie);
         const Figure fig = figure(lib, *movie, frame);
         ASSERT_FALSE(fig.pixels.empty());
         const auto hit = lib.bounds(*movie, "hit", frame);

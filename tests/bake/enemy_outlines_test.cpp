@@ -1,33 +1,26 @@
 // Every enemy kind is known by its outline alone: drawn from the baked game library in the first frame
 // of its standing loop, with the colour removed, no two enemy movies cover nearly the same shape.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "bake/baked_library.h"
-#include "data/enemy_table.h"
+#include "bake/enemy_figures.h"
 
 namespace bw::bake::test {
 namespace {
 
 using nlohmann::json;
 
-// Canvas in points, one pixel a point; the movie's origin (the feet) sits at (kOriginX, kOriginY).
-constexpr int kSize = 480;
-constexpr double kOriginX = 240, kOriginY = 360;
+constexpr int kSize = kFigureSize;
 // Two outlines that overlap this much or more are taken for one another.
 constexpr double kMaxOverlap = 0.8;
 
-// A filled outline: the pixels at least half covered. Soft things (ground shadows) fall away.
+// A filled outline: the pixels at least half covered.
 struct Mask {
-    std::vector<bool> on = std::vector<bool>(kSize * kSize);
+    std::vector<bool> on;
     int bottom = -1;
     double centreX = 0;
     long count = 0;
@@ -35,27 +28,16 @@ struct Mask {
 };
 
 Mask outline(const BakedLibrary& lib, const json& movie) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
-    cairo_t* cr = cairo_create(s);
-    cairo_translate(cr, kOriginX, kOriginY);
-    lib.draw(cr, movie, std::max(0, frameOf(movie, "stay")), 1);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    Mask m;
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
+    Mask m{coveredPixels(lib, movie, standingFrame(movie))};
     double sumX = 0;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            const auto alpha = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24;
-            if (alpha < 128) continue;
-            m.on[y * kSize + x] = true;
+            if (!m.on[y * kSize + x]) continue;
             m.bottom = y;
             sumX += x;
             ++m.count;
         }
     m.centreX = m.count ? sumX / double(m.count) : 0;
-    cairo_surface_destroy(s);
     return m;
 }
 
@@ -70,13 +52,9 @@ double overlap(const Mask& a, const Mask& b) {
 }
 
 TEST(EnemyOutlines, NoTwoEnemyKindsShareAnOutline) {
-    const char* dir = std::getenv("BRASSWICK_ASSETS");
-    const BakedLibrary lib((std::filesystem::path(dir ? dir : "") / "gameAssets.zip").string());
-    std::set<std::string> clips;
-    for (const EnemyRow& row : allEnemyRows())
-        for (std::string_view c : row.clip) clips.emplace(c);
+    const BakedLibrary lib = gameLibrary();
     std::vector<std::pair<std::string, Mask>> masks;
-    for (const std::string& clip : clips) {
+    for (const std::string& clip : enemyClips()) {
         const json* movie = findMovie(lib.library(), clip);
         ASSERT_NE(movie, nullptr) << clip;
         masks.emplace_back(clip, outline(lib, *movie));
